@@ -1,0 +1,197 @@
+#pragma once
+// One running game. It owns the scenes, the clocks, the scheduler and everything that is static to the game, so a
+// test can start an application, play it, quit it and start another in the same process. A device drives it: it
+// hands over input and calls RunFrame with the real time the frame took.
+#include <any>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/async/Scheduler.h"
+#include "engine/async/Task.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+class Behaviour;
+
+/// The device's clock; the headless device steps it by hand.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  /// Seconds of real time, from any fixed origin.
+  virtual double Now() = 0;
+  /// Milliseconds since the machine started.
+  virtual std::int64_t UptimeMilliseconds() { return static_cast<std::int64_t>(Now() * 1000); }
+};
+
+struct ApplicationSettings {
+  std::string identifier = "com.tarnwick.game";
+  std::string platform = "Desktop";
+  bool debugBuild = false;
+  std::uint64_t seed = 1;
+  std::filesystem::path assetFolder;
+  std::filesystem::path dataFolder;
+};
+
+/// The parts of a frame that engine modules plug into, in the order they run (see docs/architecture.md).
+enum class FrameStage {
+  Input,        // device input, dispatcher queue, finished loads
+  PhysicsStep,  // after each physics step's hooks: triggers
+  Pointer,      // collider and UI pointer events
+  Animate,      // after the per-frame hooks and waits: tweens, animations
+  Layout,       // after the late-frame hooks
+  Draw,
+};
+
+enum class StartupMoment { BeforeFirstScene, AfterFirstScene };
+
+class Application {
+ public:
+  Application(ApplicationSettings settings, std::shared_ptr<Clock> clock);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  /// The application of this thread; throws when there is none.
+  static Application& Current();
+  static bool Exists();
+
+  const ApplicationSettings& Settings() const { return _settings; }
+  bool IsDebugBuild() const { return _settings.debugBuild; }
+  Time& GetTime() { return _time; }
+  Scheduler& GetScheduler() { return _scheduler; }
+  Random& GetRandom() { return _random; }
+  Clock& GetClock() { return *_clock; }
+
+  // --- Scenes ---
+  using SceneBuilder = std::function<void(Scene&)>;
+  /// How a scene of this name is made; assets register one for every scene file.
+  void SetSceneSource(std::function<SceneBuilder(const std::string& name)> source) { _sceneSource = std::move(source); }
+  /// Runs the start-up hooks around loading the first scene.
+  void Start(const std::string& firstScene);
+  /// Replaces every scene but the persistent one.
+  Scene& LoadScene(const std::string& name);
+  /// The same, delivered at the start of the next frame.
+  Task<> LoadSceneAsync(std::string name);
+  Scene& ActiveScene();
+  Scene& PersistentScene() { return *_persistent; }
+  std::vector<Scene*> LoadedScenes();
+  SceneObject& CreateObject(std::string name) { return ActiveScene().CreateObject(std::move(name)); }
+  /// The first component of type T in any loaded scene.
+  template <class T>
+  T* FindComponent(bool includeInactive = false) {
+    for (auto* scene : LoadedScenes())
+      if (auto* found = scene->FindComponent<T>(includeInactive)) return found;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindComponents(bool includeInactive = false) {
+    std::vector<T*> result;
+    for (auto* scene : LoadedScenes())
+      for (auto* found : scene->FindComponents<T>(includeInactive)) result.push_back(found);
+    return result;
+  }
+  void AddStartupHook(StartupMoment moment, std::function<void()> hook);
+
+  // --- The frame ---
+  void RunFrame(double realSeconds);
+  int OnStage(FrameStage stage, std::function<void()> callback);
+  void RemoveStage(int id);
+  /// Runs `action` at the start of the next frame; callable from any thread.
+  void Deliver(std::function<void()> action);
+
+  // --- Pause and quit ---
+  void SetPaused(bool paused);
+  bool IsPaused() const { return _paused; }
+  int OnPause(std::function<void(bool)> listener);
+  void RemovePauseListener(int id) { _pauseListeners.erase(id); }
+  void Quit() { _quitRequested = true; }
+  bool QuitRequested() const { return _quitRequested; }
+  bool IsQuitting() const { return _quitting; }
+  int OnQuitting(std::function<void()> listener);
+  /// Runs the quit hooks and frees every object; the destructor does it if nobody did.
+  void Shutdown();
+
+  // --- What is static to the game ---
+  /// The application's one T, made on first use and destroyed with the application.
+  template <class T>
+  T& Static() {
+    auto& slot = _statics[std::type_index(typeid(T))];
+    if (!slot) {
+      slot = std::make_shared<T>();
+      _staticOrder.push_back(slot);
+    }
+    return *std::static_pointer_cast<T>(slot);
+  }
+  /// A service that a device provides, such as audio or the preferences store.
+  template <class T>
+  void Provide(std::shared_ptr<T> service) {
+    _statics[std::type_index(typeid(T))] = service;
+    _staticOrder.push_back(service);
+  }
+  template <class T>
+  T* Find() {
+    auto found = _statics.find(std::type_index(typeid(T)));
+    return found == _statics.end() ? nullptr : static_cast<T*>(found->second.get());
+  }
+  template <class T>
+  T& Get() {
+    if (auto* found = Find<T>()) return *found;
+    throw std::logic_error(std::string("no service ") + typeid(T).name());
+  }
+
+  // --- Used by scene objects ---
+  void RegisterBehaviour(Behaviour& behaviour);
+  void QueueStart(Behaviour& behaviour);
+  void QueueDestroy(SceneObject& object);
+  void QueueDestroy(Component& component);
+  std::size_t LiveObjectCount() const { return _liveObjects; }
+  void CountObject(int delta) { _liveObjects += delta; }
+
+ private:
+  void RunStages(FrameStage stage);
+  void RunPendingStarts();
+  template <class Hook>
+  void ForEachBehaviour(Hook hook);
+  void FreeDestroyed();
+  void UnloadScenes();
+
+  ApplicationSettings _settings;
+  std::shared_ptr<Clock> _clock;
+  Time _time;
+  Scheduler _scheduler;
+  Random _random;
+  std::unique_ptr<Scene> _persistent;
+  std::vector<std::unique_ptr<Scene>> _scenes;
+  std::function<SceneBuilder(const std::string&)> _sceneSource;
+  std::map<StartupMoment, std::vector<std::function<void()>>> _startupHooks;
+  int _nextId = 1;
+  std::map<FrameStage, std::map<int, std::function<void()>>> _stages;
+  std::map<int, std::function<void(bool)>> _pauseListeners;
+  std::map<int, std::function<void()>> _quitListeners;
+  std::mutex _deliveryLock;
+  std::vector<std::function<void()>> _deliveries;
+  std::vector<Behaviour*> _behaviours;  // creation order; holes are nulled and compacted at the end of a frame
+  std::vector<Ref<Behaviour>> _pendingStarts;
+  std::vector<Ref<SceneObject>> _destroyedObjects;
+  std::vector<Ref<Component>> _destroyedComponents;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> _statics;
+  std::vector<std::shared_ptr<void>> _staticOrder;
+  double _physicsTime = 0;
+  std::size_t _liveObjects = 0;
+  bool _paused = false, _quitRequested = false, _quitting = false, _shutDown = false;
+  friend class Behaviour;
+  void UnregisterBehaviour(Behaviour& behaviour);
+};
+
+}  // namespace Engine

@@ -1,0 +1,115 @@
+#pragma once
+// The hot end of a stream. Observers are called in the order they subscribed, over a snapshot taken when a value
+// arrives, and one that is disposed meanwhile is skipped. A subscriber may subscribe or dispose anything, itself too.
+#include <memory>
+#include <vector>
+
+#include "engine/reactive/Observable.h"
+
+namespace Engine {
+
+template <class T>
+class Subject {
+ public:
+  Subject() : _entries(std::make_shared<Entries>()) {}
+  Subject(const Subject&) = delete;
+  Subject& operator=(const Subject&) = delete;
+  ~Subject() {
+    for (auto& entry : _entries->list) entry->live = false;
+  }
+
+  void OnNext(const T& value) {
+    auto snapshot = _entries->list;
+    for (auto& entry : snapshot)
+      if (entry->live) entry->observer.Next(value);
+  }
+  void OnCompleted() {
+    auto snapshot = std::move(_entries->list);
+    _entries->list.clear();
+    _completed = true;
+    for (auto& entry : snapshot)
+      if (entry->live) {
+        entry->live = false;
+        entry->observer.Completed();
+      }
+  }
+  bool HasObservers() const {
+    for (auto& entry : _entries->list)
+      if (entry->live) return true;
+    return false;
+  }
+  std::size_t ObserverCount() const {
+    std::size_t count = 0;
+    for (auto& entry : _entries->list) count += entry->live;
+    return count;
+  }
+
+  Disposable Subscribe(Observer<T> observer) {
+    if (_completed) {
+      observer.Completed();
+      return Disposable();
+    }
+    auto entry = std::make_shared<Entry>(Entry{std::move(observer)});
+    _entries->list.push_back(entry);
+    std::weak_ptr<Entries> entries = _entries;
+    return Disposable([entries, weak = std::weak_ptr<Entry>(entry)] {
+      auto entry = weak.lock();
+      if (!entry) return;
+      entry->live = false;
+      if (auto list = entries.lock()) std::erase(list->list, entry);
+    });
+  }
+  template <class F>
+  Disposable Subscribe(F&& onNext) {
+    return Subscribe(Observer<T>{detail::AdaptHandler<T>(std::forward<F>(onNext)), nullptr, nullptr});
+  }
+
+  /// Expires with the subject; streams over it check it before they subscribe.
+  std::weak_ptr<const void> AliveToken() const { return _entries; }
+
+  /// The stream of this subject, for operators. It must not outlive the subject's owner without a Ref check.
+  Observable<T> AsObservable() {
+    std::weak_ptr<Entries> entries = _entries;
+    Subject* self = this;
+    return Observable<T>([entries, self](Observer<T> observer) {
+      if (entries.expired()) return Disposable();
+      return self->Subscribe(std::move(observer));
+    });
+  }
+  template <class P>
+  Observable<T> Where(P predicate) {
+    return AsObservable().Where(std::move(predicate));
+  }
+  template <class F>
+  auto Select(F selector) {
+    return AsObservable().Select(std::move(selector));
+  }
+  Observable<T> First() { return AsObservable().First(); }
+  Observable<T> Take(int count) { return AsObservable().Take(count); }
+  Observable<T> Skip(int count) { return AsObservable().Skip(count); }
+  Observable<T> Delay(double seconds, TimeKind clock = TimeKind::Game) { return AsObservable().Delay(seconds, clock); }
+  Observable<T> ThrottleFirst(double seconds, TimeKind clock = TimeKind::Game) {
+    return AsObservable().ThrottleFirst(seconds, clock);
+  }
+
+ private:
+  struct Entry {
+    Observer<T> observer;
+    bool live = true;
+  };
+  struct Entries {
+    std::vector<std::shared_ptr<Entry>> list;
+  };
+  std::shared_ptr<Entries> _entries;
+  bool _completed = false;
+};
+
+/// A command others raise and listen to; `Execute()` on a command without a value.
+template <class T = Unit>
+class ReactiveCommand : public Subject<T> {
+ public:
+  void Execute(const T& value) { this->OnNext(value); }
+  void Execute() requires std::is_same_v<T, Unit> { this->OnNext(Unit{}); }
+};
+
+}  // namespace Engine

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/reactive/ReactiveCollection.h"
+#include "engine/reactive/ReactiveProperty.h"
+#include "platform/headless/HeadlessDevice.h"
+
+using namespace Engine;
+
+TEST(Reactive, PropertyGivesCurrentValueThenOnlyChanges) {
+  ReactiveProperty<int> property(1);
+  std::vector<int> seen;
+  CompositeDisposable bag;
+  property.Subscribe([&](int v) { seen.push_back(v); }).AddTo(bag);
+  property = 1;
+  property = 2;
+  property.SetValueAndForceNotify(2);
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 2}));
+  bag.Clear();
+  property = 3;
+  EXPECT_EQ(seen.size(), 3u);
+  property.Subscribe([&](int v) { seen.push_back(v); }).AddTo(bag);
+  EXPECT_EQ(seen.back(), 3) << "the bag stays usable after Clear";
+}
+
+TEST(Reactive, SubscribersRunInOrderOverASnapshotSkippingTheDisposed) {
+  ReactiveCommand<> command;
+  std::vector<std::string> seen;
+  Disposable second;
+  auto first = command.Subscribe([&] {
+    seen.push_back("first");
+    second.Dispose();
+    command.Subscribe([&] { seen.push_back("late"); });
+  });
+  second = command.Subscribe([&] { seen.push_back("second"); });
+  command.Execute();
+  EXPECT_EQ(seen, (std::vector<std::string>{"first"}));
+  first.Dispose();
+  first.Dispose();
+  command.Execute();
+  EXPECT_EQ(seen, (std::vector<std::string>{"first", "late"}));
+}
+
+TEST(Reactive, FirstWhereAndTakeEndTheirUpstream) {
+  ReactiveProperty<int> property(0);
+  std::vector<int> seen;
+  property.Where([](int v) { return v > 1; }).First().Subscribe([&](int v) { seen.push_back(v); });
+  for (int v : {1, 2, 3}) property = v;
+  EXPECT_EQ(seen, (std::vector<int>{2}));
+  EXPECT_EQ(property.ObserverCount(), 0u);
+  // A property already holding a match completes First during Subscribe.
+  property.First().Subscribe([&](int v) { seen.push_back(v); });
+  EXPECT_EQ(seen.back(), 3);
+  EXPECT_EQ(property.ObserverCount(), 0u);
+}
+
+TEST(Reactive, DelayAndThrottleFollowTheClock) {
+  HeadlessDevice device;
+  ReactiveCommand<int> command;
+  std::vector<int> delayed, throttled;
+  command.Delay(0.5).Subscribe([&](int v) { delayed.push_back(v); });
+  command.ThrottleFirst(1.0).Subscribe([&](int v) { throttled.push_back(v); });
+  command.Execute(1);
+  command.Execute(2);
+  device.Play(0.4);
+  EXPECT_TRUE(delayed.empty());
+  device.Play(0.2);
+  EXPECT_EQ(delayed, (std::vector<int>{1, 2}));
+  EXPECT_EQ(throttled, (std::vector<int>{1}));
+  device.Play(0.5);
+  command.Execute(3);
+  EXPECT_EQ(throttled, (std::vector<int>{1, 3}));
+}
+
+TEST(Reactive, CollectionReportsAddRemoveAndReset) {
+  ReactiveCollection<int> list;
+  std::vector<std::string> events;
+  list.ObserveAdd().Subscribe(
+      [&](const CollectionEvent<int>& e) { events.push_back("add " + std::to_string(e.value)); });
+  list.ObserveRemove().Subscribe(
+      [&](const CollectionEvent<int>& e) { events.push_back("remove " + std::to_string(e.index)); });
+  list.ObserveReset().Subscribe([&] { events.push_back("reset"); });
+  list.Add(4);
+  list.Add(5);
+  list.Remove(4);
+  list.Clear();
+  EXPECT_EQ(events, (std::vector<std::string>{"add 4", "add 5", "remove 0", "reset"}));
+  EXPECT_EQ(list.Count(), 0);
+}
