@@ -2,6 +2,7 @@
 
 #include "engine/reactive/ReactiveCollection.h"
 #include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/Streams.h"
 #include "platform/headless/HeadlessDevice.h"
 
 using namespace Engine;
@@ -85,4 +86,37 @@ TEST(Reactive, CollectionReportsAddRemoveAndReset) {
   list.Clear();
   EXPECT_EQ(events, (std::vector<std::string>{"add 4", "add 5", "remove 0", "reset"}));
   EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(Reactive, TimersTickOnTheirClockAndAZeroIntervalTicksOnceAFrame) {
+  HeadlessDevice device;
+  int timer = 0, zero = 0;
+  std::vector<std::int64_t> ticks;
+  Timer(0.5).Subscribe([&] { ++timer; });
+  auto interval = Interval(0.25).Subscribe([&](std::int64_t n) { ticks.push_back(n); });
+  auto everyFrame = Interval(0).Subscribe([&] { ++zero; });
+  device.Frames(30);  // half a second
+  EXPECT_EQ(timer, 1);
+  EXPECT_EQ(ticks, (std::vector<std::int64_t>{0, 1}));
+  EXPECT_EQ(zero, 30);
+  interval.Dispose();
+  everyFrame.Dispose();
+  device.Frames(30);
+  EXPECT_EQ(ticks.size(), 2u);
+  EXPECT_EQ(zero, 30);
+}
+
+TEST(Reactive, ToTaskTakesTheFirstValueOrIsCanceled) {
+  HeadlessDevice device;
+  ReactiveCommand<int> command;
+  auto first = ToTask(command.AsObservable());
+  command.Execute(4);
+  command.Execute(5);
+  ASSERT_TRUE(first.IsCompleted());
+  EXPECT_EQ(first.Result(), 4);
+  CancellationTokenSource source;
+  auto canceled = ToTask(command.AsObservable(), source.Token());
+  source.Cancel();
+  EXPECT_TRUE(canceled.IsCanceled());
+  EXPECT_EQ(command.ObserverCount(), 0u);
 }

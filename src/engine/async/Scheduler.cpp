@@ -36,8 +36,9 @@ void Scheduler::RunQueue(std::vector<Entry>& queue) {
 void Scheduler::RunTimers(int clock) {
   auto& timers = _timers[clock];
   std::vector<Entry> due;
-  auto split = std::stable_partition(timers.begin(), timers.end(),
-                                     [&](const Entry& entry) { return entry.due > _now[clock] && !*entry.canceled; });
+  auto split = std::stable_partition(timers.begin(), timers.end(), [&](const Entry& entry) {
+    return entry.due > _now[clock] + 1e-9 && !*entry.canceled;
+  });
   due.assign(std::make_move_iterator(split), std::make_move_iterator(timers.end()));
   timers.erase(split, timers.end());
   std::sort(due.begin(), due.end(),
