@@ -13,6 +13,8 @@ class Component : public Trackable {
  public:
   ~Component() override = default;
   SceneObject& Owner() const { return *_owner; }
+  /// False while the component is being built, before it is attached to an object.
+  bool HasOwner() const { return _owner != nullptr; }
   Transform& GetTransform() const;
   const std::string& Name() const;
   /// Short type name for logs and templates; the type registry fills it when it creates the component.

@@ -1,0 +1,124 @@
+#include "engine/assets/FieldCodec.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/TypeRegistry.h"
+
+namespace Engine {
+namespace {
+
+std::vector<float> ReadFloats(const JsonView& value, std::size_t count, const char* what) {
+  if (!value.IsArray() || value.Size() != count) value.Expected(what);
+  std::vector<float> numbers;
+  for (std::size_t i = 0; i < count; ++i) numbers.push_back(static_cast<float>(value.At(i).Number()));
+  return numbers;
+}
+
+const TypeInfo& StructType(std::type_index type, const JsonView& value, const TypeRegistry& registry) {
+  auto* info = registry.Find(type);
+  if (!info) value.Fail(std::string("the type ") + type.name() + " is not registered");
+  return *info;
+}
+
+}  // namespace
+
+void ReadLeaf(bool& out, const JsonView& value) { out = value.Bool(); }
+void ReadLeaf(std::string& out, const JsonView& value) { out = value.String(); }
+
+void ReadLeaf(Vector2& out, const JsonView& value) {
+  auto n = ReadFloats(value, 2, "[x, y]");
+  out = {n[0], n[1]};
+}
+
+void ReadLeaf(Vector3& out, const JsonView& value) {
+  auto n = ReadFloats(value, 3, "[x, y, z]");
+  out = {n[0], n[1], n[2]};
+}
+
+void ReadLeaf(Quaternion& out, const JsonView& value) {
+  auto n = ReadFloats(value, 3, "euler angles in degrees [x, y, z]");
+  // The same order as Transform::SetLocalEulerAngles: z, then x, then y.
+  auto radians = glm::radians(Vector3(n[0], n[1], n[2]));
+  out = glm::angleAxis(radians.y, Vector3(0, 1, 0)) * glm::angleAxis(radians.x, Vector3(1, 0, 0)) *
+        glm::angleAxis(radians.z, Vector3(0, 0, 1));
+}
+
+void ReadLeaf(Color& out, const JsonView& value) {
+  if (value.IsString()) {
+    try {
+      out = Color::FromHex(value.String().c_str());
+    } catch (const std::invalid_argument&) {
+      value.Expected("a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    }
+    return;
+  }
+  if (!value.IsArray() || (value.Size() != 3 && value.Size() != 4))
+    value.Expected("a colour \"#RRGGBB\" or [r, g, b, a]");
+  auto n = ReadFloats(value, value.Size(), "[r, g, b, a]");
+  out = Color(n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f);
+}
+
+std::int64_t ReadInteger(const JsonView& value, std::int64_t min, std::int64_t max) {
+  auto number = value.Int();
+  if (number < min || number > max)
+    value.Fail("out of range: " + value.Text() + " is not within " + std::to_string(min) + ".." + std::to_string(max));
+  return number;
+}
+
+std::int64_t ReadEnum(std::type_index type, const JsonView& value, ReadContext& context) {
+  auto* values = context.Registry().EnumValues(type);
+  if (!values) value.Fail(std::string("the enum ") + type.name() + " is not registered");
+  std::string names;
+  for (auto& [name, number] : *values) names += (names.empty() ? "" : ", ") + name;
+  if (!value.IsString()) value.Expected("one of " + names);
+  auto text = value.String();
+  for (auto& [name, number] : *values)
+    if (name == text) return number;
+  value.Expected("one of " + names);
+}
+
+ArtReference ReadArt(const JsonView& value, ReadContext& context) {
+  ArtReference art{value.String()};
+  auto folder = context.ArtFolder();
+  if (folder.empty() || art.path.empty()) return art;
+  if (art.path.find("..") != std::string::npos || std::filesystem::path(art.path).is_absolute())
+    value.Fail("art must be a path inside the art folder, got " + value.Text());
+  auto file = folder / art.path;
+  if (std::filesystem::is_regular_file(file)) return art;
+  if (!file.has_extension() && std::filesystem::is_regular_file(file.string() + ".svg")) return art;
+  value.Fail("no art " + value.Text() + " in the art folder");
+}
+
+void ReadStruct(void* object, std::type_index type, const JsonView& value, ReadContext& context) {
+  auto& registry = context.Registry();
+  auto& info = StructType(type, value, registry);
+  for (auto& key : value.Keys()) {
+    auto* field = registry.FindField(info, key);
+    if (!field) value.Member(key).Fail("unknown field of " + info.shortName);
+    field->read(object, value.Member(key), context);
+  }
+}
+
+void CopyStruct(void* to, const void* from, std::type_index type, CopyContext& context) {
+  auto* info = context.Registry().Find(type);
+  if (!info) return;  // assignment already copied it
+  for (auto* field : context.Registry().Fields(*info)) field->copy(to, from, context);
+}
+
+void FailMissingComponent(std::type_index type, const JsonView& value, ReadContext& context) {
+  auto* info = context.Registry().Find(type);
+  value.Fail("no component " + (info ? info->shortName : std::string(type.name())) + " on the object at " +
+             value.Text());
+}
+
+SceneObject& ReadContext::ResolveObject(const JsonView& value) {
+  value.Fail("a reference to a scene object is only possible in a template");
+}
+
+std::shared_ptr<const void> ReadContext::LoadAsset(std::type_index, const JsonView& value) {
+  value.Fail("references to other assets are not possible here");
+}
+
+}  // namespace Engine

@@ -1,0 +1,137 @@
+#include "engine/assets/JsonView.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/JsonDocument.h"
+
+namespace Engine {
+namespace {
+
+std::string EscapeKey(std::string_view key) {
+  std::string escaped;
+  for (char c : key) {
+    if (c == '~')
+      escaped += "~0";
+    else if (c == '/')
+      escaped += "~1";
+    else
+      escaped += c;
+  }
+  return escaped;
+}
+
+std::string LineAndColumn(const std::string& text, std::size_t byte) {
+  int line = 1, column = 1;
+  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+}  // namespace
+
+std::shared_ptr<const JsonDocument> JsonDocument::Parse(const std::string& text, std::string displayName) {
+  try {
+    return std::make_shared<JsonDocument>(std::move(displayName), nlohmann::json::parse(text));
+  } catch (const nlohmann::json::parse_error& error) {
+    // The library reports the byte after the one it stopped at.
+    std::size_t byte = error.byte > 0 ? error.byte - 1 : 0;
+    std::string what = error.what();
+    auto detail = what.find("syntax error");
+    throw AssetError(displayName + ": " + LineAndColumn(text, byte) +
+                     ": bad JSON: " + (detail == std::string::npos ? what : what.substr(detail)));
+  }
+}
+
+std::shared_ptr<const JsonDocument> JsonDocument::Read(const std::filesystem::path& file, std::string displayName) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw AssetError(displayName + ": cannot be read");
+  std::stringstream text;
+  text << stream.rdbuf();
+  return Parse(text.str(), std::move(displayName));
+}
+
+JsonView::JsonView(std::shared_ptr<const JsonDocument> document, const nlohmann::json* node, std::string pointer)
+    : _document(std::move(document)), _node(node), _pointer(std::move(pointer)) {}
+
+const std::string& JsonView::File() const { return _document->Name(); }
+
+bool JsonView::IsNull() const { return _node->is_null(); }
+bool JsonView::IsObject() const { return _node->is_object(); }
+bool JsonView::IsArray() const { return _node->is_array(); }
+bool JsonView::IsString() const { return _node->is_string(); }
+
+bool JsonView::Bool() const {
+  if (!_node->is_boolean()) Expected("true or false");
+  return _node->get<bool>();
+}
+
+std::int64_t JsonView::Int() const {
+  if (_node->is_number_integer()) return _node->get<std::int64_t>();
+  if (_node->is_number_float()) {
+    double value = _node->get<double>();
+    if (value == static_cast<double>(static_cast<std::int64_t>(value))) return static_cast<std::int64_t>(value);
+  }
+  Expected("an integer");
+}
+
+double JsonView::Number() const {
+  if (!_node->is_number()) Expected("a number");
+  return _node->get<double>();
+}
+
+std::string JsonView::String() const {
+  if (!_node->is_string()) Expected("a string");
+  return _node->get<std::string>();
+}
+
+std::optional<JsonView> JsonView::Find(std::string_view key) const {
+  if (!_node->is_object()) Expected("an object");
+  auto found = _node->find(key);
+  if (found == _node->end()) return std::nullopt;
+  return JsonView(_document, &*found, _pointer + "/" + EscapeKey(key));
+}
+
+JsonView JsonView::Member(std::string_view key) const {
+  auto found = Find(key);
+  if (!found) Fail("missing \"" + std::string(key) + "\"");
+  return *found;
+}
+
+std::vector<std::string> JsonView::Keys() const {
+  if (!_node->is_object()) Expected("an object");
+  std::vector<std::string> keys;
+  for (auto& [key, value] : _node->items()) keys.push_back(key);
+  return keys;
+}
+
+std::size_t JsonView::Size() const {
+  if (!_node->is_array()) Expected("a list");
+  return _node->size();
+}
+
+JsonView JsonView::At(std::size_t index) const {
+  if (index >= Size()) Fail("has no item " + std::to_string(index));
+  return JsonView(_document, &(*_node)[index], _pointer + "/" + std::to_string(index));
+}
+
+std::string JsonView::Text() const {
+  auto text = _node->dump();
+  if (text.size() > 60) text = text.substr(0, 57) + "...";
+  return text;
+}
+
+void JsonView::Fail(const std::string& message) const {
+  throw AssetError(File() + ": " + (_pointer.empty() ? "/" : _pointer) + ": " + message);
+}
+
+void JsonView::Expected(const std::string& what) const { Fail("expected " + what + ", got " + Text()); }
+
+}  // namespace Engine

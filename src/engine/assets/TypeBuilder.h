@@ -1,0 +1,92 @@
+#pragma once
+// Declares one registered type: its base, fields, methods and markers. Returned by TypeRegistry::Add and handed to
+// a class's `static void Describe(TypeBuilder<T>&)`.
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "engine/assets/FieldCodec.h"
+#include "engine/assets/TypeInfo.h"
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+class TypeRegistry;
+
+template <class T>
+class TypeBuilder {
+ public:
+  TypeBuilder(TypeRegistry& registry, TypeInfo& info) : _registry(registry), _info(info) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+      _info.isComponent = true;
+      if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+        _info.createComponent = [] { return std::unique_ptr<Component>(new T()); };
+    } else if constexpr (std::is_default_constructible_v<T>) {
+      _info.createPlain = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
+    }
+  }
+
+  /// A registered base whose fields, methods and markers T inherits; it may be registered before or after T.
+  template <class B>
+  TypeBuilder& Base() {
+    static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
+    _info.base = typeid(B);
+    return *this;
+  }
+
+  template <class M, class C>
+  TypeBuilder& Field(std::string name, M C::*member) {
+    static_assert(std::is_base_of_v<C, T>, "a field of the type or of one of its bases");
+    FieldInfo field;
+    field.name = std::move(name);
+    field.read = [member](void* object, const JsonView& value, ReadContext& context) {
+      ReadField(Self(object).*member, value, context);
+    };
+    field.copy = [member](void* to, const void* from, CopyContext& context) {
+      CopyField(Self(to).*member, Self(const_cast<void*>(from)).*member, context);
+    };
+    AddField(std::move(field));
+    return *this;
+  }
+
+  /// A method that templates can bind by name (a button's click); its result, if any, is dropped.
+  template <class R, class C>
+  TypeBuilder& Method(std::string name, R (C::*method)()) {
+    static_assert(std::is_base_of_v<Component, T>, "methods are called on components");
+    _info.methods.push_back(
+        {std::move(name), [method](Component& component) { (void)(dynamic_cast<T&>(component).*method)(); }});
+    return *this;
+  }
+
+  TypeBuilder& Marker(std::string marker) {
+    _info.markers.push_back(std::move(marker));
+    return *this;
+  }
+
+  const TypeInfo& Info() const { return _info; }
+
+ private:
+  static T& Self(void* object) {
+    if constexpr (std::is_base_of_v<Component, T>)
+      return dynamic_cast<T&>(*static_cast<Component*>(object));
+    else
+      return *static_cast<T*>(object);
+  }
+  void AddField(FieldInfo field);
+
+  TypeRegistry& _registry;
+  TypeInfo& _info;
+};
+
+}  // namespace Engine
+
+#include "engine/assets/TypeRegistry.h"
+
+namespace Engine {
+
+template <class T>
+void TypeBuilder<T>::AddField(FieldInfo field) {
+  _registry.AddField(_info, std::move(field));
+}
+
+}  // namespace Engine

@@ -1,0 +1,123 @@
+#pragma once
+// Components and an asset folder for the asset tests.
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/RegisterAssetTypes.h"
+#include "engine/assets/TypeBuilder.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Behaviour.h"
+#include "platform/headless/HeadlessDevice.h"
+
+namespace AssetTest {
+
+using namespace Engine;
+
+inline std::vector<std::string> hooks;  // what the probes saw, in order
+
+enum class Mode { Slow, Fast };
+
+struct Record {
+  std::string name;
+  int value = 0;
+  static void Describe(TypeBuilder<Record>& type) { type.Field("name", &Record::name).Field("value", &Record::value); }
+};
+
+struct GameConfig {
+  int lives = 3;
+  std::vector<Record> records;
+  static void Describe(TypeBuilder<GameConfig>& type) {
+    type.Field("lives", &GameConfig::lives).Field("records", &GameConfig::records);
+  }
+};
+
+class Probe : public Behaviour {
+ public:
+  static void Describe(TypeBuilder<Probe>& type) {
+    type.Field("_target", &Probe::_target).Field("_label", &Probe::_label).Method("Poke", &Probe::Poke);
+  }
+  void WhenCreated() override { hooks.push_back("created " + Name() + Seen()); }
+  void WhenEnabled() override { hooks.push_back("enabled " + Name()); }
+  void Poke() { hooks.push_back("poked " + Name()); }
+  Ref<SceneObject> Target() const { return _target; }
+  const std::string& Label() const { return _label; }
+
+ private:
+  std::string Seen() const { return _target ? " -> " + _target->Name() : ""; }
+  Ref<SceneObject> _target;
+  std::string _label;
+};
+
+class CDial final : public Probe {
+ public:
+  static void Describe(TypeBuilder<CDial>& type) {
+    type.Field("_speed", &CDial::_speed)
+        .Field("_mode", &CDial::_mode)
+        .Field("_offset", &CDial::_offset)
+        .Field("_turn", &CDial::_turn)
+        .Field("_tint", &CDial::_tint)
+        .Field("_peer", &CDial::_peer)
+        .Field("_stops", &CDial::_stops)
+        .Field("_records", &CDial::_records)
+        .Field("_spawns", &CDial::_spawns)
+        .Field("_config", &CDial::_config)
+        .Field("_face", &CDial::_face);
+  }
+  float _speed = 1;
+  Mode _mode = Mode::Slow;
+  Vector3 _offset{0, 0, 0};
+  Quaternion _turn{1, 0, 0, 0};
+  Color _tint;
+  Ref<Probe> _peer;
+  std::vector<int> _stops;
+  std::vector<Record> _records;
+  AssetReference<Template> _spawns;
+  AssetReference<GameConfig> _config;
+  ArtReference _face;
+};
+
+inline void RegisterTypes(TypeRegistry& registry) {
+  RegisterAssetTypes(registry);
+  registry.Enum<Mode>({{"Slow", Mode::Slow}, {"Fast", Mode::Fast}});
+  registry.AddLayer("Button", 8);
+  registry.Add<Record>("Test.Record");
+  registry.Add<GameConfig>("Test.Config.GameConfig");
+  registry.Add<Probe>("Test.Probe").Marker("RegisterAutomatically");
+  registry.Add<CDial>("Zelmora.Tarnwick.Mechanics.CDial").Base<Probe>();
+}
+
+/// A device whose asset folder is a fresh folder of files that a test writes.
+struct AssetFixture {
+  std::filesystem::path folder;
+  std::unique_ptr<HeadlessDevice> device;
+
+  AssetFixture() {
+    static int counter = 0;
+    folder = std::filesystem::temp_directory_path() /
+             ("tarnwick-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "art");
+    ApplicationSettings settings;
+    settings.assetFolder = folder;
+    device = std::make_unique<HeadlessDevice>(settings);
+    RegisterTypes(device->App().Static<TypeRegistry>());
+    hooks.clear();
+  }
+  ~AssetFixture() {
+    device.reset();
+    std::filesystem::remove_all(folder);
+  }
+  void Write(const std::string& path, const std::string& text) {
+    auto file = folder / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+  AssetDatabase& Assets() { return AssetDatabase::Current(); }
+  Application& App() { return device->App(); }
+};
+
+}  // namespace AssetTest
