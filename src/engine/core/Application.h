@@ -119,6 +119,7 @@ class Application {
   bool QuitRequested() const { return _quitRequested; }
   bool IsQuitting() const { return _quitting; }
   int OnQuitting(std::function<void()> listener);
+  void RemoveQuitListener(int id) { _quitListeners.erase(id); }
   /// Runs the quit hooks and frees every object; the destructor does it if nobody did.
   void Shutdown();
 
