@@ -1,7 +1,19 @@
 #include "platform/headless/HeadlessDevice.h"
 
 #include <unistd.h>
+
 #include <atomic>
+
+#include <cstdlib>
+#include "engine/graphics/DrawListBuilder.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/ScreenCapture.h"
+#include "engine/services/FileAnalytics.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/RawInput.h"
+#include "platform/common/FreeTypeFont.h"
 
 namespace Engine {
 namespace {
@@ -13,6 +25,12 @@ std::filesystem::path FreshFolder() {
   std::filesystem::create_directories(folder);
   return folder;
 }
+
+/// The game's font: named by TARNWICK_FONT, else the copy the build puts beside the assets.
+std::filesystem::path FontFile(const std::filesystem::path& assets) {
+  if (const char* named = std::getenv("TARNWICK_FONT")) return named;
+  return assets.empty() ? std::filesystem::path() : assets.parent_path() / "Comfortaa-Bold.ttf";
+}
 }  // namespace
 
 HeadlessDevice::HeadlessDevice(ApplicationSettings settings) : _clock(std::make_shared<SteppedClock>()) {
@@ -20,7 +38,23 @@ HeadlessDevice::HeadlessDevice(ApplicationSettings settings) : _clock(std::make_
   if (settings.assetFolder.empty())
     if (const char* assets = std::getenv("TARNWICK_ASSETS")) settings.assetFolder = assets;
   settings.platform = "Headless";
+  auto font = FontFile(settings.assetFolder);
   _app = std::make_unique<Application>(std::move(settings), _clock);
+  if (!font.empty() && std::filesystem::exists(font)) _app->Provide<Font>(std::make_shared<FreeTypeFont>(font));
+  Input::Current();
+  Screen::Set({1080, 1920}, 420, {});
+  _app->Provide<Audio>(_audio);
+  _app->Provide<Vibration>(_vibration);
+  _app->Provide<UrlOpener>(_urls);
+  _app->Provide<WebRequests>(_web);
+  _app->Provide<DeviceRating>(_rating);
+  _app->Provide<Advertisements>(_ads);
+  _app->Provide<Analytics>(std::make_shared<FileAnalytics>(_app->Settings().dataFolder));
+  _app->OnStage(FrameStage::Draw, [this] {
+    _app->Static<DrawListBuilder>().Build();
+    for (auto& request : ScreenCapture::TakeRequests())
+      if (request.done) request.done(false);
+  });
 }
 
 HeadlessDevice::~HeadlessDevice() {
@@ -39,6 +73,47 @@ void HeadlessDevice::Frames(int count, double seconds) {
 
 void HeadlessDevice::Play(double seconds, double frameTime) {
   for (double played = 0; played + 1e-9 < seconds; played += frameTime) Frame(frameTime);
+}
+
+void HeadlessDevice::Press(Vector2 at, int finger) {
+  _app->Static<RawInputQueue>().pointers.push_back({finger, RawPointerKind::Down, at});
+}
+
+void HeadlessDevice::Move(Vector2 to, int finger) {
+  _app->Static<RawInputQueue>().pointers.push_back({finger, RawPointerKind::Move, to});
+}
+
+void HeadlessDevice::Release(Vector2 at, int finger) {
+  _app->Static<RawInputQueue>().pointers.push_back({finger, RawPointerKind::Up, at});
+}
+
+void HeadlessDevice::Tap(Vector2 at, int finger) {
+  Press(at, finger);
+  Release(at, finger);
+  PlayUntilLifted();
+}
+
+void HeadlessDevice::Drag(Vector2 from, Vector2 to, int frames, int finger) {
+  Press(from, finger);
+  Frame();
+  for (int i = 1; i <= frames; ++i) {
+    Move(from + (to - from) * (static_cast<float>(i) / frames), finger);
+    Frame();
+  }
+  Release(to, finger);
+  PlayUntilLifted();
+}
+
+void HeadlessDevice::PlayUntilLifted() {
+  auto lifted = [this] {
+    auto& raw = _app->Static<RawInputQueue>();
+    if (!raw.pointers.empty()) return false;
+    for (auto& touch : Input::Current().Touches())
+      if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled) return false;
+    return true;
+  };
+  for (int i = 0; i < 60 && !lifted(); ++i) Frame();
+  if (!lifted()) Logger::Error("a scripted finger did not lift within a second");
 }
 
 }  // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+/// What sprites and meshes share: a switch and the order among blended items (lower first, so further back).
+class Renderer : public Component {
+ public:
+  bool Enabled() const { return _enabled; }
+  void SetEnabled(bool enabled) { _enabled = enabled; }
+  int SortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int order) { _sortingOrder = order; }
+
+ private:
+  bool _enabled = true;
+  int _sortingOrder = 0;
+};
+
+}  // namespace Engine

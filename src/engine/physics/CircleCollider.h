@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+class CircleCollider final : public Collider {
+ public:
+  /// In the object's units; scaled by the larger of its x and y scale.
+  float Radius() const { return _radius; }
+  void SetRadius(float radius) { _radius = radius; }
+  ColliderShape WorldShape() const override { return Placed(ColliderShape::Kind::Circle, {0, 0}, _radius); }
+
+ private:
+  float _radius = 0.5f;
+};
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+// A piece of art stretched over the rectangle. Sliced: the borders (in the art's own pixels, drawn one canvas unit
+// each) keep their size and the middle stretches, as nine quads. Filled: only `fillAmount` of it, from the left or
+// the bottom.
+#include <optional>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical };
+
+class Image final : public Graphic {
+ public:
+  /// An asset path such as "gui/button.svg"; empty draws a plain rectangle of the colour.
+  const std::string& Sprite() const { return _sprite; }
+  void SetSprite(std::string path) {
+    _sprite = std::move(path);
+    _artSize.reset();
+  }
+  ImageType Type() const { return _type; }
+  void SetType(ImageType type) { _type = type; }
+  /// Left, bottom, right, top.
+  Vector4 Border() const { return _border; }
+  void SetBorder(Vector4 border) { _border = border; }
+  FillMethod GetFillMethod() const { return _fillMethod; }
+  void SetFillMethod(FillMethod method) { _fillMethod = method; }
+  float FillAmount() const { return _fillAmount; }
+  void SetFillAmount(float amount) { _fillAmount = amount < 0 ? 0 : amount > 1 ? 1 : amount; }
+  /// The art's natural size in pixels; read from the file on first use when not set.
+  Vector2 ArtPixels() const;
+  void SetArtPixels(Vector2 size) { _artSize = size; }
+
+ protected:
+  void Populate(std::vector<DrawItem>& items, const UiDrawContext& context) const override;
+
+ private:
+  void AddQuad(std::vector<DrawItem>& items, const UiDrawContext& context, Engine::Rect area, Vector4 uv,
+               glm::ivec2 textureSize) const;
+
+  std::string _sprite;
+  ImageType _type = ImageType::Simple;
+  Vector4 _border{0, 0, 0, 0};
+  FillMethod _fillMethod = FillMethod::Horizontal;
+  float _fillAmount = 1;
+  mutable std::optional<Vector2> _artSize;
+};
+
+}  // namespace Engine

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+/// Clips the object's children to its rectangle (its bounds on the screen), for drawing and for touches.
+class Mask final : public Component {
+ public:
+  /// Whether the graphic on the mask's own object is drawn.
+  bool ShowMaskGraphic() const { return _showMaskGraphic; }
+  void SetShowMaskGraphic(bool show) { _showMaskGraphic = show; }
+  bool Enabled() const { return _enabled; }
+  void SetEnabled(bool enabled) { _enabled = enabled; }
+
+ private:
+  bool _showMaskGraphic = true;
+  bool _enabled = true;
+};
+
+}  // namespace Engine

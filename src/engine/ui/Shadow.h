@@ -1,0 +1,38 @@
+#pragma once
+// A mesh effect: it changes the items a graphic on the same object produced. The shadow puts a copy of them behind,
+// moved by the effect distance (canvas units, y up) and drawn in the effect colour.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/graphics/DrawList.h"
+
+namespace Engine {
+
+class Shadow : public Component {
+ public:
+  ~Shadow() override = default;
+  Color EffectColor() const { return _effectColor; }
+  void SetEffectColor(Color color) { _effectColor = color; }
+  Vector2 EffectDistance() const { return _effectDistance; }
+  void SetEffectDistance(Vector2 distance) { _effectDistance = distance; }
+  /// Whether the copy's alpha is multiplied by the graphic's.
+  bool UseGraphicAlpha() const { return _useGraphicAlpha; }
+  void SetUseGraphicAlpha(bool value) { _useGraphicAlpha = value; }
+  bool Enabled() const { return _enabled; }
+  void SetEnabled(bool enabled) { _enabled = enabled; }
+
+  /// `items` are in window pixels; `pixelScale` is window pixels per canvas unit.
+  virtual void ModifyMesh(std::vector<DrawItem>& items, float pixelScale) const;
+
+ protected:
+  /// Copies of `source` moved by `offset` window pixels and coloured with the effect colour.
+  std::vector<DrawItem> Copies(const std::vector<DrawItem>& source, Vector2 offset) const;
+
+ private:
+  Color _effectColor{0, 0, 0, 0.5f};
+  Vector2 _effectDistance{1, -1};
+  bool _useGraphicAlpha = true;
+  bool _enabled = true;
+};
+
+}  // namespace Engine
