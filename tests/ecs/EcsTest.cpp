@@ -1,0 +1,126 @@
+// Components reach their systems at the entity's next late-frame update; systems gate their frames on Initialized.
+#include <gtest/gtest.h>
+
+#include "ecs/systems/OnComponentSystem.h"
+#include "ecs/systems/SystemClasses.h"
+#include "ecs/systems/SystemsContainer.h"
+#include "engine/async/Wait.h"
+#include "platform/headless/HeadlessDevice.h"
+
+using namespace Engine;
+using namespace Skarnel::Core;
+
+namespace Tests {
+
+struct CDoor final : EntityComponent<CDoor> {};
+
+struct CSDoor final : OnComponentSystem<CDoor> {
+  std::vector<std::string> log;
+  int frames = 0;
+  double wait = 0;
+  Task<> OnSystemEnable() override {
+    if (wait > 0) co_await Delay(wait);
+  }
+  void OnSystemUpdate() override { ++frames; }
+  void OnComponentRegistered(CDoor&) override { log.push_back("registered"); }
+  void OnComponentUnregistered(CDoor&) override { log.push_back("unregistered"); }
+};
+
+struct EcsTest : ::testing::Test {
+  HeadlessDevice device;
+};
+
+TEST_F(EcsTest, AComponentJoinsAtTheNextLateFrameAndLeavesWhenItsObjectIsDisabled) {
+  SystemClasses::Add<CSDoor>({.RegisterAutomatically = true});
+  SystemsContainer::RegisterAutomatically();
+  auto* system = dynamic_cast<CSDoor*>(SystemsContainer::Instance()->Find(typeid(CSDoor)));
+  ASSERT_NE(system, nullptr);
+  EXPECT_TRUE(system->Initialized.Value());
+
+  auto& door = device.App().CreateObject("Door");
+  door.AddComponent<CDoor>();
+  EXPECT_TRUE(system->log.empty());
+  device.Frame();
+  EXPECT_EQ(system->log, (std::vector<std::string>{"registered"}));
+  door.SetActive(false);
+  EXPECT_EQ(system->log.back(), "unregistered");
+  door.SetActive(true);
+  EXPECT_EQ(system->log.back(), "registered") << "rejoins at once by its last computed set";
+}
+
+TEST_F(EcsTest, DisablingOneComponentTakesEffectAtTheNextLateFrame) {
+  auto& system = device.App().CreateObject("Systems").AddComponent<CSDoor>();
+  auto& object = device.App().CreateObject("Door");
+  auto& door = object.AddComponent<CDoor>();
+  device.Frame();
+  door.Disable();
+  door.Enable();
+  device.Frame();
+  EXPECT_EQ(system.log, (std::vector<std::string>{"registered"})) << "off and on within a frame changes nothing";
+  door.Disable();
+  EXPECT_EQ(system.log.size(), 1u);
+  device.Frame();
+  EXPECT_EQ(system.log.back(), "unregistered");
+}
+
+TEST_F(EcsTest, FramesWaitForTheInitialisationAndTheAwaiterWaitsForAll) {
+  auto& object = device.App().CreateObject("Systems");
+  auto& system = object.AddComponent<CSDoor>();
+  system.SetEnabled(false);
+  system.wait = 1;
+  system.SetEnabled(true);
+  auto all = Systems::AllSystemsInitialization();
+  device.Play(0.5);
+  EXPECT_EQ(system.frames, 0);
+  EXPECT_FALSE(all.IsCompleted());
+  device.Play(0.6);
+  EXPECT_TRUE(all.IsCompleted());
+  device.Frames(2);
+  EXPECT_GE(system.frames, 2);
+}
+
+TEST_F(EcsTest, AllSystemsInitialisationWithNoSystemCompletesAfterOneYield) {
+  auto all = Systems::AllSystemsInitialization();
+  EXPECT_FALSE(all.IsCompleted());
+  device.Frame();
+  EXPECT_TRUE(all.IsCompleted());
+}
+
+TEST(SystemMarkers, ExecutionOrderIsClampedAndOffset) {
+  EXPECT_EQ(SystemExecutionOrder(10), 210);
+  EXPECT_EQ(SystemExecutionOrder(-80), 150);
+  EXPECT_EQ(SystemExecutionOrder(999), 250);
+}
+
+}  // namespace Tests
+
+namespace Tests {
+
+struct CDeclares final : EntityComponent<CDeclares> {
+  void EveryFrame() override {}
+};
+
+TEST_F(EcsTest, DuplicatesAndDeclaredHooksAreReportedAndKeepWorking) {
+  Logger::SetRecording(true);
+  Logger::ClearRecorded();
+  auto& first = device.App().CreateObject("First").AddComponent<CSDoor>();
+  auto& second = device.App().CreateObject("Second").AddComponent<CSDoor>();
+  device.App().CreateObject("Odd").AddComponent<CDeclares>();
+  auto count = [](const std::string& start) {
+    int lines = 0;
+    for (auto& message : Logger::Recorded()) lines += message.text.starts_with(start);
+    return lines;
+  };
+  EXPECT_EQ(count("[SystemsContainer]: Couldn't add system to catalog Tests.CSDoor -> Second!"), 1);
+  EXPECT_EQ(count("[EntityComponent]: Prohibited method declared! EntityComponent = Tests.CDeclares; methodName = "
+                  "EveryFrame"),
+            1);
+  EXPECT_TRUE(second.Initialized.Value()) << "the duplicate still initialises";
+  EXPECT_EQ(SystemsContainer::Instance()->Find(typeid(CSDoor)), &first);
+  second.Owner().Destroy();
+  device.Frame();
+  EXPECT_EQ(SystemsContainer::Instance()->Find(typeid(CSDoor)), nullptr) << "its destruction removes the entry";
+  Logger::SetRecording(false);
+}
+
+}  // namespace Tests

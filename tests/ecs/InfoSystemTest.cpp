@@ -1,0 +1,98 @@
+// Infos reach the systems of their exact key, parked until the system is initialised; ticks carry live lists.
+#include <gtest/gtest.h>
+
+#include "ecs/infos/BaseInfoSystem.h"
+#include "ecs/infos/InfoSystemClasses.h"
+#include "engine/async/Wait.h"
+#include "platform/headless/HeadlessDevice.h"
+
+using namespace Engine;
+using namespace Kestrine::Common::InfoSystems;
+
+namespace Tests {
+
+struct CScheme : BaseInfo<CScheme> {
+  int id = 0;
+};
+struct CImageScheme final : CScheme {};
+struct CLight final : BaseInfo<CLight> {};
+
+struct BSBoth final : BaseSystem<CScheme, CLight>, ISystemWithUpdate {
+  std::vector<std::string> log;
+  double wait = 0;
+  int ticks = 0;
+  std::size_t lastSchemes = 0;
+  Task<> OnSystemEnable() override {
+    if (wait > 0) co_await Delay(wait);
+  }
+  void OnInfoRegistered(CScheme& info) override { log.push_back("scheme " + std::to_string(info.id)); }
+  void OnInfoRemoved(CScheme& info) override { log.push_back("removed " + std::to_string(info.id)); }
+  void OnInfoRegistered(CLight&) override { log.push_back("light"); }
+  void OnUpdate(float, InfoList<CScheme>& schemes, InfoList<CLight>&) override {
+    ++ticks;
+    lastSchemes = schemes.size();
+  }
+};
+
+struct BSDeclaresFrame final : BaseSystem<CLight> {
+  void EveryFrame() override {}
+  void EveryLateFrame() override {}
+};
+
+struct InfoTest : ::testing::Test {
+  HeadlessDevice device;
+  template <class T>
+  T& Add(const std::string& name) {
+    return device.App().CreateObject(name).template AddComponent<T>();
+  }
+  CScheme& Scheme(int id) {
+    auto& info = device.App().CreateObject("S").AddComponent<CScheme>();
+    info.id = id;
+    return info;
+  }
+};
+
+TEST_F(InfoTest, InfosWaitForTheInitialisationAndArriveInRegistrationOrder) {
+  for (int id = 1; id <= 3; ++id) Scheme(id).id = id;
+  auto& object = device.App().CreateObject("Systems");
+  object.SetActive(false);
+  auto& system = object.AddComponent<BSBoth>();
+  system.wait = 1;
+  object.SetActive(true);
+  device.Play(0.5);
+  EXPECT_TRUE(system.log.empty());
+  device.Play(0.6);
+  EXPECT_EQ(system.log, (std::vector<std::string>{"scheme 1", "scheme 2", "scheme 3"}));
+  Add<CLight>("L");
+  Scheme(4).Owner().SetActive(false);
+  EXPECT_EQ(system.log,
+            (std::vector<std::string>{"scheme 1", "scheme 2", "scheme 3", "light", "scheme 0", "removed 4"}))
+      << "an info registered while initialised is reported at once";
+}
+
+TEST_F(InfoTest, ADerivedInfoRegistersUnderItsBaseKeyAndTicksCarryLiveLists) {
+  auto& system = Add<BSBoth>("Systems");
+  device.Frame();
+  EXPECT_EQ(system.lastSchemes, 0u) << "an empty list before any info";
+  Add<CImageScheme>("Image");
+  EXPECT_EQ(system.log, (std::vector<std::string>{"scheme 0"}));
+  device.Frame();
+  EXPECT_EQ(system.lastSchemes, 1u);
+  int ticks = system.ticks;
+  device.Frame();
+  EXPECT_EQ(system.ticks, ticks + 1) << "one tick a frame";
+}
+
+TEST_F(InfoTest, ASystemDeclaringItsFrameHookIsReportedButNotForTheLateFrame) {
+  Logger::SetRecording(true);
+  Logger::ClearRecorded();
+  InfoSystemClasses::Add<BSDeclaresFrame>();
+  Add<BSDeclaresFrame>("Systems");
+  int lines = 0;
+  for (auto& message : Logger::Recorded())
+    lines += message.text.starts_with("[BaseSystem]: Prohibited method declared! BaseSystem = Tests.BSDeclaresFrame");
+  EXPECT_EQ(lines, 1);
+  Logger::SetRecording(false);
+}
+
+}  // namespace Tests

@@ -1,0 +1,61 @@
+// Contracts: one per (type, target, identifier); the container refuses a second of a type and resolves by exact
+// type, while a pending wait accepts a subclass.
+#include <gtest/gtest.h>
+
+#include "engine/reactive/Streams.h"
+#include "foundation/contracts/Container.h"
+#include "platform/headless/HeadlessDevice.h"
+
+using namespace Engine;
+using namespace Kestrine::Common;
+
+namespace Tests {
+
+struct CService : Contract<CService> {};
+struct CSpecial final : CService {};
+
+TEST(Contract, OnePerTargetAndIdentifierUntilDisposed) {
+  HeadlessDevice device;
+  auto& object = device.App().CreateObject("Service");
+  auto first = CService::Get(&object, "");
+  EXPECT_EQ(CService::Get(&object, ""), first);
+  EXPECT_NE(CService::Get(&object, "other"), first);
+  EXPECT_EQ(CService::TryGet(&object, std::nullopt), nullptr) << "nothing matches only nothing";
+  first->Dispose();
+  EXPECT_NE(CService::Get(&object, ""), first);
+  EXPECT_THROW(CService::Get(static_cast<SceneObject*>(nullptr), ""), std::invalid_argument);
+}
+
+TEST(Container, RefusesASecondOfOneTypeAndResolvesExactly) {
+  HeadlessDevice device;
+  auto& object = device.App().CreateObject("Service");
+  Container container;
+  auto service = CService::Get(&object, "");
+  auto handle = container.Register(service);
+  EXPECT_THROW(container.Register(CService::Get(&object, "again")), std::logic_error);
+  EXPECT_THROW(container.Register(service), std::logic_error);
+  EXPECT_EQ(container.Resolve<CService>(), service);
+  handle.Dispose();
+  EXPECT_EQ(container.Resolve<CService>(), nullptr);
+  EXPECT_NO_THROW(container.Register(CService::Get(&object, "again")));
+}
+
+TEST(Container, APendingWaitAcceptsASubclassButALaterOneWaitsForExactlyItsType) {
+  HeadlessDevice device;
+  auto& object = device.App().CreateObject("Service");
+  Container container;
+  auto pending = ToTask(container.ResolveAsync<CService>());
+  EXPECT_FALSE(pending.IsCompleted());
+  auto special = std::make_shared<CSpecial>();  // Get of the base would make a CService
+  container.Register(special);
+  ASSERT_TRUE(pending.IsCompleted());
+  EXPECT_EQ(pending.Result(), special);
+  auto later = ToTask(container.ResolveAsync<CService>());
+  EXPECT_FALSE(later.IsCompleted());
+  auto exact = CService::Get(&object, "");
+  container.Register(exact);
+  EXPECT_EQ(later.Result(), exact);
+  EXPECT_TRUE(ToTask(container.ResolveAsync<CService>()).IsCompleted());
+}
+
+}  // namespace Tests
