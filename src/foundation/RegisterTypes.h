@@ -3,7 +3,9 @@
 
 namespace Foundation {
 
-/// Adds the foundation's engine start-up hooks: the log capture before the first scene, the routine host after it.
+/// Adds the foundation's engine start-up hooks (the log capture before the first scene, the routine host after it)
+/// and registers, in the application's type registry, the foundation behaviours that templates may place and the
+/// bases that other libraries' behaviours name.
 void RegisterTypes(Engine::Application& app);
 
 }  // namespace Foundation

@@ -18,9 +18,8 @@ void BaseSystem::WhenCreated() {
     for (auto& name : entry->declaredHooks)
       LogError("Prohibited method declared! System = " + FullTypeName(typeid(*this)) + "; methodName = " + name);
   Initialized = false;
-  if (entry)
-    for (auto& tag : entry->markers.Tags)
-      if (std::find(_tags.begin(), _tags.end(), tag) == _tags.end()) _tags.push_back(tag);
+  for (auto& tag : SystemClasses::Markers(typeid(*this)).Tags)
+    if (std::find(_tags.begin(), _tags.end(), tag) == _tags.end()) _tags.push_back(tag);
   if (auto* container = SystemsContainer::Instance()) container->AddSystemToCatalog(this, typeid(*this));
 }
 
@@ -65,11 +64,11 @@ void BaseSystem::EveryLateFrame() {
 }
 
 void BaseSystem::CheckForDependentSystems() {
-  const auto* entry = SystemClasses::Find(typeid(*this));
-  if (!entry) return;
+  auto required = SystemClasses::Markers(typeid(*this)).RequireAnotherSystems;
+  if (required.empty()) return;
   auto* container = SystemsContainer::Instance();
   std::vector<std::type_index> checked;
-  for (auto type : entry->markers.RequireAnotherSystems) {
+  for (auto type : required) {
     if (std::find(checked.begin(), checked.end(), type) != checked.end()) continue;
     checked.push_back(type);
     if (!container || !container->CheckIfSystemEnabled(type))

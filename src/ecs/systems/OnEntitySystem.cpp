@@ -17,10 +17,9 @@ void AddUnique(std::vector<std::type_index>& into, const std::vector<std::type_i
 
 void OnEntitySystem::WhenCreated() {
   BaseSystem::WhenCreated();
-  if (const auto* entry = SystemClasses::Find(typeid(*this))) {
-    AddUnique(_requiredComponents, entry->markers.OnEntitiesWithComponents);
-    AddUnique(_excludedComponents, entry->markers.OnEntitiesWithoutComponents);
-  }
+  auto markers = SystemClasses::Markers(typeid(*this));
+  AddUnique(_requiredComponents, markers.OnEntitiesWithComponents);
+  AddUnique(_excludedComponents, markers.OnEntitiesWithoutComponents);
   AddUnique(_requiredComponents, AdditionalRequiredComponents());
   AddUnique(_excludedComponents, AdditionalExcludedComponents());
   EntitiesContainer::Instance();

@@ -99,7 +99,7 @@ Engine::Task<> SystemsContainer::SystemInitializationAwaiter(std::type_index typ
 
 void SystemsContainer::RegisterAutomatically() {
   for (auto& entry : SystemClasses::All()) {
-    if (!entry.markers.RegisterAutomatically) continue;
+    if (!entry.create || !SystemClasses::Markers(entry.type).RegisterAutomatically) continue;
     auto* container = Instance();
     if (!container) return;
     if (container->CheckIfSystemCataloged(entry.type)) {

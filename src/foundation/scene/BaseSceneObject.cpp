@@ -48,6 +48,11 @@ Engine::Task<> ReadyRoutine(std::string o, std::function<bool()> isReady, std::f
 
 }  // namespace
 
+Engine::Animator* BaseSceneObject::ThisAnimator() const {
+  if (!_animator || _animator->IsDestroyed()) _animator = Owner().GetComponent<Engine::Animator>();
+  return _animator.TryGet();
+}
+
 void BaseSceneObject::WhenCreated() { Receivers().receivers.emplace_back(this); }
 
 void BaseSceneObject::WhenDestroyed() {

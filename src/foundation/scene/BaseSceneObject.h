@@ -1,17 +1,23 @@
 #pragma once
-// Behaviour base of the GUI hierarchy: accessors of its own object and transform, deferred actions on routines of
+// Behaviour base of the GUI hierarchy: accessors of its own object and components, deferred actions on routines of
 // this behaviour (they die with it), and a broadcast of trigger marks to every live instance.
 #include <functional>
 
+#include "engine/animation/Animator.h"
 #include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/scene/TriggerMark.h"
 
 class BaseSceneObject : public Engine::Behaviour {
  public:
   Engine::SceneObject& ThisSceneObject() const { return Owner(); }
   Engine::Transform& ThisTransform() const { return Owner().GetTransform(); }
+  /// The object's rectangle, or nullptr outside a UI tree.
+  Engine::RectTransform* ThisRectTransform() const { return Owner().GetComponent<Engine::RectTransform>(); }
+  /// Cached while it lives; an absent one is looked for again on the next call.
+  Engine::Animator* ThisAnimator() const;
 
   void WhenCreated() override;
   void WhenDestroyed() override;
@@ -35,4 +41,6 @@ class BaseSceneObject : public Engine::Behaviour {
 
  private:
   bool Deferred(std::function<void()>& a);
+
+  mutable Engine::Ref<Engine::Animator> _animator;
 };

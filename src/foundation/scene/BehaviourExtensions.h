@@ -4,6 +4,8 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 
 class BehaviourExtensions {
  public:
@@ -20,4 +22,8 @@ class BehaviourExtensions {
   }
   /// Stops the timer if its behaviour still exists, and empties the handle.
   static void StopBehaviourTimer(Engine::Behaviour* behaviour, Engine::Task<>& timer);
+  /// The behaviour's rectangle, or nullptr.
+  static Engine::RectTransform* RectTransform(const Engine::Behaviour& behaviour) {
+    return behaviour.Owner().GetComponent<Engine::RectTransform>();
+  }
 };

@@ -1,6 +1,52 @@
 #include "foundation/scene/SceneObjectExtensions.h"
 
+#include <typeinfo>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/logging/ZelmoraLog.h"
+
+namespace {
+
+Engine::RectTransform& RectOf(const Engine::SceneObject& object) {
+  auto* rect = object.GetComponent<Engine::RectTransform>();
+  if (!rect) throw std::bad_cast();
+  return *rect;
+}
+
+void DropCopies(Engine::MeshRenderer& renderer) {
+  std::vector<Engine::Material> kept;
+  for (auto& material : renderer.Materials())
+    if (!SceneObjectExtensions::checkMaterialIsCloneOrInstance(&material)) kept.push_back(material);
+  if (kept.size() != renderer.Materials().size()) renderer.SetMaterials(std::move(kept));
+}
+
+}  // namespace
+
+Engine::SceneObject& SceneObjectExtensions::InstantiateInParent(const Engine::SceneObject& original,
+                                                                Engine::SceneObject& parent, bool saveOffests) {
+  auto& copy = Engine::AssetDatabase::Current().Copy(original, &parent);
+  copy.SetActive(true);
+  InitializeParent(copy, parent);
+  if (saveOffests) {
+    auto& from = RectOf(original);
+    auto& to = RectOf(copy);
+    to.SetOffsetMin(from.OffsetMin());
+    to.SetOffsetMax(from.OffsetMax());
+  }
+  return copy;
+}
+
+Engine::SceneObject& SceneObjectExtensions::InstantiateInParent(const Engine::Template& original,
+                                                                Engine::SceneObject& parent, bool saveOffests) {
+  auto& copy = Engine::AssetDatabase::Current().Instantiate(original, &parent);
+  copy.SetActive(true);
+  InitializeParent(copy, parent);
+  // A copy of a template already holds the template's offsets; only the cast remains to check.
+  if (saveOffests) RectOf(copy);
+  return copy;
+}
 
 void SceneObjectExtensions::InitializeParent(Engine::SceneObject& object, Engine::SceneObject& parent) {
   object.SetParent(&parent);
@@ -26,6 +72,10 @@ void SceneObjectExtensions::RemoveAllChildren(Engine::SceneObject& object,
   GetChildren(&object, predicate, [](Engine::SceneObject& child) { child.Destroy(); });
 }
 
+Engine::RectTransform* SceneObjectExtensions::RectTransform(const Engine::SceneObject& object) {
+  return object.GetComponent<Engine::RectTransform>();
+}
+
 Engine::SceneObject& SceneObjectExtensions::CreateEmptyChild(Engine::SceneObject& parent, std::string name) {
   auto& child = parent.CreateChild(std::move(name));
   child.GetTransform().SetLocalPosition(glm::vec3(0));
@@ -42,4 +92,20 @@ std::string SceneObjectExtensions::GetFullHierarchyName(const Engine::SceneObjec
   std::string name = object->Name();
   for (auto* parent = object->Parent(); parent; parent = parent->Parent()) name = parent->Name() + separator + name;
   return name;
+}
+
+void SceneObjectExtensions::DestroyWithMaterials(Engine::SceneObject& obj) {
+  ClearMaterials(obj);
+  obj.Destroy();
+}
+
+void SceneObjectExtensions::ClearMaterials(Engine::SceneObject& obj) {
+  if (auto* own = obj.GetComponent<Engine::MeshRenderer>()) DropCopies(*own);
+  for (auto* renderer : obj.GetComponentsInChildren<Engine::MeshRenderer>()) DropCopies(*renderer);
+}
+
+bool SceneObjectExtensions::checkMaterialIsCloneOrInstance(const Engine::Material* mat) {
+  if (!mat) return false;
+  auto& name = mat->Name();
+  return name.find("(Clone)") != std::string::npos || name.find("(Instance)") != std::string::npos;
 }

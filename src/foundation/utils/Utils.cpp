@@ -11,7 +11,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/Application.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Screen.h"
 #include "engine/services/PreferencesStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Kestrine::Common::Misc {
 
@@ -19,6 +23,50 @@ namespace {
 constexpr std::int64_t TicksPerSecond = 10'000'000;
 constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 counted from year 1
 }  // namespace
+
+Engine::LayerMask Utils::GetPhysicsLayerMask(int currentLayer) {
+  if (currentLayer < 0 || currentLayer >= 32)
+    throw std::out_of_range("Layer numbers must be between 0 and 31, not " + std::to_string(currentLayer));
+  return Engine::LayerMask::Everything();
+}
+
+void Utils::ChangeRenderMode(Engine::Material& standardShaderMaterial, BlendMode blendMode) {
+  struct Settings {
+    int srcBlend, dstBlend, zWrite;
+    bool alphaTest, alphaBlend, alphaPremultiply;
+    Engine::BlendMode drawn;
+    int renderQueue;
+  };
+  // Blend factors: 0 zero, 1 one, 5 source alpha, 10 one minus source alpha. The engine draws premultiplied colours
+  // with its alpha blend. An opaque material's own queue is the opaque one.
+  Settings settings;
+  switch (blendMode) {
+    case BlendMode::Opaque:
+      settings = {1, 0, 1, false, false, false, Engine::BlendMode::Opaque, Engine::Material::OpaqueQueue};
+      break;
+    case BlendMode::Cutout:
+      settings = {1, 0, 1, true, false, false, Engine::BlendMode::Opaque, 2450};
+      break;
+    case BlendMode::Fade:
+      settings = {5, 10, 0, false, true, false, Engine::BlendMode::Alpha, 3000};
+      break;
+    case BlendMode::Transparent:
+      settings = {1, 10, 0, false, false, true, Engine::BlendMode::Alpha, 3000};
+      break;
+    default:
+      return;
+  }
+  auto& material = standardShaderMaterial;
+  material.SetFloat("_SrcBlend", static_cast<float>(settings.srcBlend));
+  material.SetFloat("_DstBlend", static_cast<float>(settings.dstBlend));
+  material.SetFloat("_ZWrite", static_cast<float>(settings.zWrite));
+  auto keyword = [&](const char* name, bool on) { on ? material.EnableKeyword(name) : material.DisableKeyword(name); };
+  keyword("_ALPHATEST_ON", settings.alphaTest);
+  keyword("_ALPHABLEND_ON", settings.alphaBlend);
+  keyword("_ALPHAPREMULTIPLY_ON", settings.alphaPremultiply);
+  material.SetBlend(settings.drawn);
+  material.SetRenderQueue(settings.renderQueue);
+}
 
 float Utils::StringToFloat(std::string value) {
   std::replace(value.begin(), value.end(), ',', '.');
@@ -159,6 +207,32 @@ glm::vec2 Utils::UI::UIScreenSize(int screenWidth, int screenHeight) {
   auto even = [](double value) { return static_cast<float>(std::nearbyint(value)); };  // halves to even
   return landscape ? glm::vec2(even(longVirtual), even(shortVirtual))
                    : glm::vec2(even(shortVirtual), even(longVirtual));
+}
+
+glm::vec2 Utils::UI::UIScreenSize() { return UIScreenSize(Engine::Screen::Width(), Engine::Screen::Height()); }
+
+glm::vec2 Utils::UI::InputToVirtualCoords(float x, float y) { return InputToVirtualCoords(glm::vec2(x, y)); }
+
+glm::vec2 Utils::UI::InputToVirtualCoords(glm::vec2 input) {
+  return InputToVirtualCoords(input, Engine::Screen::Width(), Engine::Screen::Height());
+}
+
+namespace {
+
+float ScreenPixelsPerUnit(const Engine::RectTransform& rect) {
+  auto* canvas = rect.RootCanvas();
+  return canvas ? canvas->ScaleFactor() : 1.0f;
+}
+
+}  // namespace
+
+// A rectangle's own space has its pivot at the origin, so from's pivot is its origin, and the offsets of the pivot
+// within the two rectangles are zero.
+glm::vec2 Utils::UI::SwitchToRectTransform(const Engine::RectTransform& from, const Engine::RectTransform& to) {
+  glm::vec2 screen = glm::vec2(from.ToCanvas() * glm::vec4(0, 0, 0, 1)) * ScreenPixelsPerUnit(from);
+  glm::vec2 toCanvas = screen / ScreenPixelsPerUnit(to);
+  glm::vec2 local = glm::vec2(glm::inverse(to.ToCanvas()) * glm::vec4(toCanvas, 0, 1));
+  return to.AnchoredPosition() + local;
 }
 
 glm::vec2 Utils::UI::InputToVirtualCoords(glm::vec2 input, int screenWidth, int screenHeight) {

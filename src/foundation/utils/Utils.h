@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers: versions, remapping, text and time.
+// Small helpers: versions, remapping, text, time, materials, layers and UI coordinates.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -7,11 +7,25 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/physics/LayerMask.h"
+
+namespace Engine {
+class Material;
+class RectTransform;
+}  // namespace Engine
+
 namespace Kestrine::Common::Misc {
 
 class Utils {
  public:
+  enum class BlendMode { Opaque = 0, Cutout = 1, Fade = 2, Transparent = 3 };
+
+  /// The layers whose triggers meet `currentLayer`'s. Triggers meet on every pair of layers here, so this is every
+  /// layer; a layer outside 0..31 throws std::out_of_range.
+  static Engine::LayerMask GetPhysicsLayerMask(int currentLayer);
   static float StringToFloat(std::string value);
+  /// Sets the blend factors, depth writes, keywords, drawing blend and queue of that mode; another value does nothing.
+  static void ChangeRenderMode(Engine::Material& standardShaderMaterial, BlendMode blendMode);
   /// Compact text of a large number; each suffix from its own divisor up to the next.
   static std::string FormatFloat(double value);
 
@@ -54,9 +68,15 @@ class Utils {
 
   class UI {
    public:
-    /// The virtual canvas size of a 750 by 1334 design on a screen of this many pixels.
+    /// The virtual canvas size of a 750 by 1334 design on the phone's screen, or on one of this many pixels.
+    static glm::vec2 UIScreenSize();
     static glm::vec2 UIScreenSize(int screenWidth, int screenHeight);
+    /// A screen position in pixels as a position on the virtual canvas.
+    static glm::vec2 InputToVirtualCoords(float x, float y);
+    static glm::vec2 InputToVirtualCoords(glm::vec2 input);
     static glm::vec2 InputToVirtualCoords(glm::vec2 input, int screenWidth, int screenHeight);
+    /// The anchored position that puts `to`'s pivot where `from`'s is, on any two canvases.
+    static glm::vec2 SwitchToRectTransform(const Engine::RectTransform& from, const Engine::RectTransform& to);
   };
 };
 
