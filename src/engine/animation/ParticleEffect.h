@@ -9,8 +9,12 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class ParticleEffect final : public Behaviour {
  public:
+  static void Describe(TypeBuilder<ParticleEffect>& type);
   ParticleEffect() = default;
   explicit ParticleEffect(ParticleSettings settings) : _settings(std::move(settings)) {}
 

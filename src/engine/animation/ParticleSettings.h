@@ -7,7 +7,11 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 struct ParticleSettings {
+  static void Describe(TypeBuilder<ParticleSettings>& type);
   float duration = 1;  // of one emission cycle
   bool loop = false;   // emit cycle after cycle until stopped
   bool playOnEnable = true;

@@ -221,6 +221,8 @@ std::shared_ptr<const void> AssetDatabase::LoadConfig(std::type_index type, std:
       if (!field) value.Fail("unknown field of " + info->shortName);
       field->read(object.get(), value, context);
     }
+    for (auto* type = info; type; type = _registry.BaseOf(*type))
+      if (type->check) type->check(object.get(), json);
   } catch (...) {
     _loadingConfigs.erase(key.second);
     throw;

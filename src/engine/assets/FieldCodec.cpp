@@ -99,6 +99,8 @@ void ReadStruct(void* object, std::type_index type, const JsonView& value, ReadC
     if (!field) value.Member(key).Fail("unknown field of " + info.shortName);
     field->read(object, value.Member(key), context);
   }
+  for (auto* checked = &info; checked; checked = registry.BaseOf(*checked))
+    if (checked->check) checked->check(object, value);
 }
 
 void CopyStruct(void* to, const void* from, std::type_index type, CopyContext& context) {

@@ -58,6 +58,13 @@ class TypeBuilder {
     return *this;
   }
 
+  /// What the loader does with a freshly read plain object: clamp a value, or refuse it with value.Fail(...).
+  TypeBuilder& Check(void (*check)(T& object, const JsonView& value)) {
+    static_assert(!std::is_base_of_v<Component, T>, "checks are for configuration assets and records");
+    _info.check = [check](void* object, const JsonView& value) { check(*static_cast<T*>(object), value); };
+    return *this;
+  }
+
   TypeBuilder& Marker(std::string marker) {
     _info.markers.push_back(std::move(marker));
     return *this;

@@ -20,8 +20,12 @@ struct Ray {
   Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
+template <class T>
+class TypeBuilder;
+
 class Camera final : public Component {
  public:
+  static void Describe(TypeBuilder<Camera>& type);
   Camera();
 
   /// The enabled, active camera marked as main, else nullptr.

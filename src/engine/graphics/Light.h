@@ -8,8 +8,12 @@ enum class LightShadows { None, Hard, Soft };
 
 /// The room's directional light. It shines along its object's forward axis (+z turned by the rotation); the first
 /// enabled light in the loaded scenes lights every world camera.
+template <class T>
+class TypeBuilder;
+
 class Light final : public Component {
  public:
+  static void Describe(TypeBuilder<Light>& type);
   bool Enabled() const { return _enabled; }
   void SetEnabled(bool enabled) { _enabled = enabled; }
   Color GetColor() const { return _color; }

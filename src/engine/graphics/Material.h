@@ -11,8 +11,12 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Material {
  public:
+  static void Describe(TypeBuilder<Material>& type);
   /// Geometry queue; at 3000 and above a material is drawn blended after the opaque ones.
   static constexpr int OpaqueQueue = 2000, TransparentQueue = 3000;
 

@@ -7,8 +7,12 @@
 namespace Engine {
 
 /// A lit unit box or quad (1 x 1 x 1 before the transform's scale), shaded by its first material.
+template <class T>
+class TypeBuilder;
+
 class MeshRenderer final : public Renderer {
  public:
+  static void Describe(TypeBuilder<MeshRenderer>& type);
   MeshRenderer();
   explicit MeshRenderer(MeshShape shape, Color color = {}) : MeshRenderer() {
     _shape = shape;

@@ -4,8 +4,12 @@
 namespace Engine {
 
 /// What sprites and meshes share: a switch and the order among blended items (lower first, so further back).
+template <class T>
+class TypeBuilder;
+
 class Renderer : public Component {
  public:
+  static void Describe(TypeBuilder<Renderer>& type);
   bool Enabled() const { return _enabled; }
   void SetEnabled(bool enabled) { _enabled = enabled; }
   int SortingOrder() const { return _sortingOrder; }

@@ -11,8 +11,12 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class SpriteRenderer final : public Renderer, public AlphaTarget {
  public:
+  static void Describe(TypeBuilder<SpriteRenderer>& type);
   SpriteRenderer();
   explicit SpriteRenderer(std::string art, Color color = {}) : SpriteRenderer() {
     _art = std::move(art);

@@ -31,4 +31,12 @@ struct RawInputQueue {
   bool focusLost = false;
 };
 
+/// Mouse-wheel turns since the last frame, in notches (x to the right, y away from the player), and where the pointer
+/// was. Kept apart from the queue above because the UI's event system takes it, in the Pointer stage, after the
+/// touch input has drained that queue.
+struct RawWheelQueue {
+  Vector2 delta{0, 0};
+  Vector2 position{0, 0};
+};
+
 }  // namespace Engine

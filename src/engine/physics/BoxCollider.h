@@ -3,8 +3,12 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class BoxCollider final : public Collider {
  public:
+  static void Describe(TypeBuilder<BoxCollider>& type);
   /// Width and height in the object's units, before its scale.
   Vector2 Size() const { return _size; }
   void SetSize(Vector2 size) { _size = size; }

@@ -3,8 +3,12 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class CircleCollider final : public Collider {
  public:
+  static void Describe(TypeBuilder<CircleCollider>& type);
   /// In the object's units; scaled by the larger of its x and y scale.
   float Radius() const { return _radius; }
   void SetRadius(float radius) { _radius = radius; }

@@ -8,8 +8,12 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Collider : public Behaviour {
  public:
+  static void Describe(TypeBuilder<Collider>& type);
   Vector2 Offset() const { return _offset; }
   void SetOffset(Vector2 offset) { _offset = offset; }
   bool IsTrigger() const { return _isTrigger; }

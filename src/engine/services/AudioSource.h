@@ -8,8 +8,12 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class AudioSource final : public Component {
  public:
+  static void Describe(TypeBuilder<AudioSource>& type);
   ~AudioSource() override;
 
   const std::string& Clip() const { return _clip; }

@@ -26,6 +26,12 @@ class Localization {
   /// The text of `key` in the current language; English when that language lacks it; else the key.
   std::string Get(const std::string& key) const;
   bool HasKey(const std::string& key) const { return _texts.count(key) > 0; }
+  /// Some key has a text in that language.
+  bool HasLanguage(const std::string& language) const {
+    for (auto& [key, languages] : _texts)
+      if (languages.count(language) > 0) return true;
+    return false;
+  }
 
  private:
   std::map<std::string, std::map<std::string, std::string>> _texts;

@@ -9,8 +9,12 @@ namespace Engine {
 
 enum class RenderMode { ScreenSpaceOverlay };
 
+template <class T>
+class TypeBuilder;
+
 class Canvas final : public Behaviour {
  public:
+  static void Describe(TypeBuilder<Canvas>& type);
   RenderMode GetRenderMode() const { return RenderMode::ScreenSpaceOverlay; }
   int SortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }

@@ -8,8 +8,12 @@ namespace Engine {
 
 class SceneObject;
 
+template <class T>
+class TypeBuilder;
+
 class CanvasGroup final : public Component, public AlphaTarget {
  public:
+  static void Describe(TypeBuilder<CanvasGroup>& type);
   float Alpha() const override { return _alpha; }
   void SetAlpha(float alpha) override { _alpha = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha; }
   bool Interactable() const { return _interactable; }

@@ -7,8 +7,12 @@ namespace Engine {
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 /// How big a canvas unit is on the screen.
+template <class T>
+class TypeBuilder;
+
 class CanvasScaler final : public Component {
  public:
+  static void Describe(TypeBuilder<CanvasScaler>& type);
   ScaleMode UiScaleMode() const { return _mode; }
   void SetUiScaleMode(ScaleMode mode) { _mode = mode; }
   /// Constant pixel size: screen pixels per canvas unit.

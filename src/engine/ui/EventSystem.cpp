@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/input/RawInput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -93,6 +94,22 @@ void EventSystem::SetSelected(SceneObject* object) { _selected = Ref<SceneObject
 
 void EventSystem::Update() {
   for (const Touch& touch : std::vector<Touch>(Input::Current().Touches())) Process(touch);
+  ProcessWheel();
+}
+
+void EventSystem::ProcessWheel() {
+  auto& wheel = Application::Current().Static<RawWheelQueue>();
+  const RawWheelQueue turned = wheel;
+  wheel.delta = {0, 0};
+  if (turned.delta == Vector2(0, 0)) return;
+  Graphic* graphic = Raycast(turned.position);
+  Ref<SceneObject> target(FindHandler<ScrollHandler>(graphic ? &graphic->Owner() : nullptr));
+  PointerEventData data;
+  data.fingerId = -1;
+  data.position = data.pressPosition = turned.position;
+  data.scrollDelta = turned.delta;
+  data.pointerEnter = Ref<SceneObject>(graphic ? &graphic->Owner() : nullptr);
+  Send<ScrollHandler>(target, [&](auto& h) { h.OnScroll(data); });
 }
 
 void EventSystem::UpdateHover(PointerEventData& data, SceneObject* hit) {
@@ -130,6 +147,7 @@ void EventSystem::Process(const Touch& touch) {
     data.pointerDrag = Ref<SceneObject>(FindHandler<DragHandler>(hit));
     if (!_selected || press != _selected.TryGet()) _selected = Ref<SceneObject>(nullptr);
     Send<PointerDownHandler>(data.pointerPress, [&](auto& h) { h.OnPointerDown(data); });
+    Send<InitializePotentialDragHandler>(data.pointerDrag, [&](auto& h) { h.OnInitializePotentialDrag(data); });
     return;
   }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Turns touches into UI events in the Pointer stage: enter and exit, down, up and click, and drags that begin once the
-// finger has moved past the drag threshold. A touch hits the frontmost graphic under it that is a raycast target, on
-// a canvas with a GraphicRaycaster, not under a canvas group that lets touches through, and inside its masks.
-// Events go to enabled behaviours on active objects only, looked up again for each event through Refs, so a
-// destroyed or deactivated element gets no more of them.
+// finger has moved past the drag threshold; and the mouse wheel into scroll events. A touch hits the frontmost graphic
+// under it that is a raycast target, on a canvas with a GraphicRaycaster, not under a canvas group that lets touches
+// through, and inside its masks. Events go to enabled behaviours on active objects only, looked up again for each event
+// through Refs, so a destroyed or deactivated element gets no more of them.
 #include <map>
 #include <vector>
 
@@ -42,6 +42,8 @@ class EventSystem {
  private:
   void Update();
   void Process(const Touch& touch);
+  /// Sends the wheel's turns since the last frame to the nearest scroll handler under the pointer.
+  void ProcessWheel();
   void UpdateHover(PointerEventData& data, SceneObject* hit);
 
   std::map<int, PointerEventData> _pointers;

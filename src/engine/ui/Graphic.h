@@ -12,8 +12,12 @@ namespace Engine {
 
 class RectTransform;
 
+template <class T>
+class TypeBuilder;
+
 class Graphic : public Behaviour, public AlphaTarget {
  public:
+  static void Describe(TypeBuilder<Graphic>& type);
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
   float Alpha() const override { return _color.a; }

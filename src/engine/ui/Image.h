@@ -12,8 +12,12 @@ namespace Engine {
 enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical };
 
+template <class T>
+class TypeBuilder;
+
 class Image final : public Graphic {
  public:
+  static void Describe(TypeBuilder<Image>& type);
   /// An asset path such as "gui/button.svg"; empty draws a plain rectangle of the colour.
   const std::string& Sprite() const { return _sprite; }
   void SetSprite(std::string path) {

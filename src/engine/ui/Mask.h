@@ -4,8 +4,12 @@
 namespace Engine {
 
 /// Clips the object's children to its rectangle (its bounds on the screen), for drawing and for touches.
+template <class T>
+class TypeBuilder;
+
 class Mask final : public Component {
  public:
+  static void Describe(TypeBuilder<Mask>& type);
   /// Whether the graphic on the mask's own object is drawn.
   bool ShowMaskGraphic() const { return _showMaskGraphic; }
   void SetShowMaskGraphic(bool show) { _showMaskGraphic = show; }

@@ -12,6 +12,7 @@ struct PointerEventData {
   Vector2 position{0, 0};
   Vector2 delta{0, 0};
   Vector2 pressPosition{0, 0};
+  Vector2 scrollDelta{0, 0};      // wheel notches this frame: x to the right, y away from the player
   Ref<SceneObject> pointerEnter;  // the object under the finger that the hit graphic is on
   Ref<SceneObject> pointerPress;  // what the press went to
   Ref<SceneObject> pointerDrag;   // what drags

@@ -25,6 +25,11 @@ struct PointerClickHandler {
   virtual ~PointerClickHandler() = default;
   virtual void OnPointerClick(PointerEventData& data) = 0;
 };
+/// At the press, to what would drag, before any drag begins: a scroll view stops coasting here.
+struct InitializePotentialDragHandler {
+  virtual ~InitializePotentialDragHandler() = default;
+  virtual void OnInitializePotentialDrag(PointerEventData& data) = 0;
+};
 struct BeginDragHandler {
   virtual ~BeginDragHandler() = default;
   virtual void OnBeginDrag(PointerEventData& data) = 0;
@@ -36,6 +41,12 @@ struct DragHandler {
 struct EndDragHandler {
   virtual ~EndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+
+/// A turn of the mouse wheel over the element; the notches are in scrollDelta.
+struct ScrollHandler {
+  virtual ~ScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& data) = 0;
 };
 
 }  // namespace Engine

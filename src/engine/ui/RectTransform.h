@@ -10,8 +10,12 @@ namespace Engine {
 
 class Canvas;
 
+template <class T>
+class TypeBuilder;
+
 class RectTransform final : public Component {
  public:
+  static void Describe(TypeBuilder<RectTransform>& type);
   Vector2 AnchorMin() const { return _anchorMin; }
   void SetAnchorMin(Vector2 value) { _anchorMin = value; }
   Vector2 AnchorMax() const { return _anchorMax; }

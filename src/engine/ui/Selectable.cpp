@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,6 +14,12 @@ Color Mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 }  // namespace
+
+void Selectable::Describe(TypeBuilder<Selectable>& type) {
+  type.Field("interactable", &Selectable::_interactable)
+      .Field("colors", &Selectable::_colors)
+      .Field("targetGraphic", &Selectable::_target);
+}
 
 bool Selectable::IsInteractable() const {
   return _interactable && IsActiveAndEnabled() && CanvasGroup::InteractableAt(Owner());

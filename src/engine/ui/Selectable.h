@@ -3,11 +3,13 @@
 // be made non-interactable, by itself or by a canvas group above it.
 #include "engine/core/Behaviour.h"
 #include "engine/ui/ColorBlock.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace Engine {
 
-class Graphic;
+template <class T>
+class TypeBuilder;
 
 class Selectable : public Behaviour,
                    public PointerDownHandler,
@@ -15,6 +17,8 @@ class Selectable : public Behaviour,
                    public PointerEnterHandler,
                    public PointerExitHandler {
  public:
+  static void Describe(TypeBuilder<Selectable>& type);
+
   bool Interactable() const { return _interactable; }
   void SetInteractable(bool value) { _interactable = value; }
   /// Interactable, enabled, and no canvas group above forbids it.

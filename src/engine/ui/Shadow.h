@@ -8,8 +8,12 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Shadow : public Component {
  public:
+  static void Describe(TypeBuilder<Shadow>& type);
   ~Shadow() override = default;
   Color EffectColor() const { return _effectColor; }
   void SetEffectColor(Color color) { _effectColor = color; }

@@ -8,8 +8,12 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Text final : public Graphic {
  public:
+  static void Describe(TypeBuilder<Text>& type);
   const std::string& GetText() const { return _text; }
   void SetText(std::string text) { _text = std::move(text); }
   /// In canvas units.

@@ -10,7 +10,11 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 struct TextSettings {
+  static void Describe(TypeBuilder<TextSettings>& type);
   float fontSize = 14;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wrap = true;  // false: lines run past the rectangle's sides

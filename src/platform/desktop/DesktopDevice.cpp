@@ -16,6 +16,7 @@
 #include "engine/input/RawInput.h"
 #include "engine/services/DeviceRating.h"
 #include "engine/services/FileAnalytics.h"
+#include "engine/services/FilePreferencesStore.h"
 #include "engine/services/SystemInfo.h"
 #include "platform/common/FreeTypeFont.h"
 #include "platform/desktop/AudioMixer.h"
@@ -143,6 +144,7 @@ DesktopDevice::DesktopDevice(const CommandLine& options) {
   _app->Provide<UrlOpener>(std::make_shared<DesktopUrlOpener>());
   _app->Provide<DeviceRating>(std::make_shared<MeasuredDeviceRating>());
   _app->Provide<Analytics>(std::make_shared<FileAnalytics>(_dataFolder->Path()));
+  FilePreferencesStore::Install(*_app);  // the data folder's lock already refused a second game
   _app->OnStage(FrameStage::Input, [this] { _web->Poll(); });
   _app->OnStage(FrameStage::Draw, [this] { Draw(); });
 
@@ -190,6 +192,15 @@ void DesktopDevice::HandleEvents() {
           queue.pointers.push_back({0, RawPointerKind::Up, phonePoint(event.button.x, event.button.y)});
         }
         break;
+      case SDL_MOUSEWHEEL: {
+        auto& wheel = _app->Static<RawWheelQueue>();
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        wheel.delta += Vector2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)) * flip;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        wheel.position = phonePoint(x, y);
+        break;
+      }
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         if (auto key = KeyOf(event.key.keysym.sym)) queue.keys.push_back({*key, event.type == SDL_KEYDOWN});

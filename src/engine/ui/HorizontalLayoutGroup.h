@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+
+namespace Engine {
+
+/// Children in a row, from the left.
+class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
+ public:
+  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+};
+
+}  // namespace Engine

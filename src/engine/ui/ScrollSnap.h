@@ -1,0 +1,55 @@
+#pragma once
+// A horizontal scroll view that shows one page at a time. The pages are the active children of its scroll view's
+// content; UpdateLayout makes each as wide as the view and puts them side by side. A released drag glides to the
+// nearest page, or to the next one in the direction of a quick swipe.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/reactive/Subject.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace Engine {
+
+template <class T>
+class TypeBuilder;
+
+class ScrollSnap final : public Behaviour {
+ public:
+  static void Describe(TypeBuilder<ScrollSnap>& type);
+
+  /// The scroll area it turns: the one set, else the one on its own object.
+  ScrollRect& Scroll() const;
+  void SetScroll(ScrollRect* scroll) { _scroll = Ref<ScrollRect>(scroll); }
+  int CurrentPage() const { return _currentPage; }
+  int PageCount() const;
+  /// Lays the pages out again, after pages were added or removed or the view changed size; keeps the current page.
+  void UpdateLayout();
+  /// Shows the page at once (clamped to the pages there are).
+  void GoToPage(int page);
+  /// Glides to the page.
+  void ScrollToPage(int page);
+  /// The new page's index, whenever the current page changes.
+  Subject<int> OnPageChanged;
+
+  /// Canvas units a second of the finger at release above which a swipe turns the page.
+  float SwipeVelocityThreshold() const { return _swipeVelocityThreshold; }
+  void SetSwipeVelocityThreshold(float velocity) { _swipeVelocityThreshold = velocity; }
+
+  void WhenStarted() override;
+  void EveryLateFrame() override;
+
+ private:
+  float PageWidth() const;
+  float TargetX(int page) const { return -page * PageWidth(); }
+  void SetCurrent(int page);
+
+  Ref<ScrollRect> _scroll;
+  int _startingPage = 0;
+  float _snapSpeed = 10;  // how quickly a glide closes in, per second
+  float _swipeVelocityThreshold = 200;
+  int _currentPage = 0;
+  int _target = -1;  // the page glided to, -1 when resting
+  bool _wasDragging = false;
+  float _dragStartX = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,76 @@
+#include "engine/ui/Toggle.h"
+
+#include "engine/assets/TypeBuilder.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ToggleGroup.h"
+
+namespace Engine {
+
+void Toggle::Describe(TypeBuilder<Toggle>& type) {
+  type.Base<Selectable>()
+      .Field("isOn", &Toggle::_isOn)
+      .Field("graphic", &Toggle::_graphic)
+      .Field("group", &Toggle::_group);
+}
+
+Observable<bool> Toggle::OnValueChanged() {
+  Toggle* self = this;
+  return Observable<bool>([alive = _changes.AliveToken(), self](Observer<bool> observer) {
+    if (alive.expired()) return Disposable();
+    observer.Next(self->_isOn);
+    return self->_changes.Subscribe(std::move(observer));
+  });
+}
+
+void Toggle::SetIsOn(bool on) { Apply(on, true); }
+void Toggle::SetIsOnWithoutNotify(bool on) { Apply(on, false); }
+
+void Toggle::Apply(bool on, bool notify) {
+  if (on && _group && IsActiveAndEnabled()) _group->NotifyToggleOn(*this);
+  const bool changed = _isOn != on;
+  _isOn = on;
+  ShowGraphic();
+  if (changed && notify) _changes.OnNext(on);
+}
+
+void Toggle::SetGroup(ToggleGroup* group) {
+  if (auto* old = _group.TryGet(); old && IsActiveAndEnabled()) old->Unregister(*this);
+  _group = Ref<ToggleGroup>(group);
+  if (group && IsActiveAndEnabled()) {
+    group->Register(*this);
+    if (_isOn) group->NotifyToggleOn(*this);
+  }
+}
+
+void Toggle::SetCheckGraphic(Graphic* graphic) {
+  _graphic = Ref<Graphic>(graphic);
+  ShowGraphic();
+}
+
+void Toggle::ShowGraphic() {
+  if (auto* graphic = _graphic.TryGet()) graphic->SetEnabled(_isOn);
+}
+
+void Toggle::OnPointerClick(PointerEventData&) {
+  if (!IsInteractable()) return;
+  if (_isOn && _group && !_group->AllowSwitchOff()) return;  // a group keeps one on
+  SetIsOn(!_isOn);
+}
+
+void Toggle::WhenCreated() { ShowGraphic(); }
+
+void Toggle::WhenEnabled() {
+  Selectable::WhenEnabled();
+  if (auto* group = _group.TryGet()) {
+    group->Register(*this);
+    if (_isOn) group->NotifyToggleOn(*this);
+  }
+  ShowGraphic();
+}
+
+void Toggle::WhenDisabled() {
+  Selectable::WhenDisabled();
+  if (auto* group = _group.TryGet()) group->Unregister(*this);
+}
+
+}  // namespace Engine
