@@ -120,3 +120,11 @@ TEST(Reactive, ToTaskTakesTheFirstValueOrIsCanceled) {
   EXPECT_TRUE(canceled.IsCanceled());
   EXPECT_EQ(command.ObserverCount(), 0u);
 }
+
+TEST(Reactive, AWaitForAStreamThatDiesUnansweredLeavesNothingBehind) {
+  HeadlessDevice device;
+  auto command = std::make_unique<ReactiveCommand<int>>();
+  auto waiting = ToTask(command->AsObservable());
+  command.reset();  // the leak sanitizer fails the run if the waiting frame survives this
+  EXPECT_FALSE(waiting.IsCompleted());
+}

@@ -104,7 +104,8 @@ void OnEntitySystem::WhenDisabled() {
 }
 
 void OnEntitySystem::AddToEntityDisposable(Entity* entity, Engine::Disposable disposable) {
-  if (!Follows(entity)) return;
+  // An entity that is joining has its bag before it is followed, so what its registration hook subscribes is kept
+  // and ends when it leaves.
   if (auto bag = _entitiesDisposables.find(entity); bag != _entitiesDisposables.end()) bag->second->Add(disposable);
 }
 

@@ -22,10 +22,23 @@ Observable<std::int64_t> EveryFrame();
 /// One value in the next frame's per-frame step.
 Observable<Unit> NextFrameStream();
 
+namespace detail {
+// Holds only the task, never its completion source: when the stream's subscribers are dropped (their owner is gone),
+// the source goes with them and the waiting coroutine is destroyed instead of leaking.
+template <class T>
+Task<T> AwaitFirst(Task<T> first, std::shared_ptr<Disposable> subscription, CancellationToken token, int registration) {
+  T value = co_await first;
+  token.Unregister(registration);
+  subscription->Dispose();
+  co_return value;
+}
+}  // namespace detail
+
 /// The first value of the stream; canceled with `token`, or failed when the stream completes without a value.
 template <class T>
 Task<T> ToTask(Observable<T> stream, CancellationToken token = {}) {
   TaskCompletionSource<T> source;
+  auto first = source.GetTask();
   auto subscription = std::make_shared<Disposable>();
   *subscription = stream.First().Subscribe(Observer<T>{
       [source](const T& value) mutable { source.TrySetResult(value); },
@@ -33,14 +46,12 @@ Task<T> ToTask(Observable<T> stream, CancellationToken token = {}) {
       [source]() mutable {
         source.TrySetException(std::make_exception_ptr(std::runtime_error("Sequence contains no elements")));
       }});
-  int registration = token.Register([source, subscription]() mutable {
-    subscription->Dispose();
+  std::weak_ptr<Disposable> weakSubscription = subscription;
+  int registration = token.Register([source, weakSubscription]() mutable {
+    if (auto subscription = weakSubscription.lock()) subscription->Dispose();
     source.TrySetCanceled();
   });
-  T value = co_await source.GetTask();
-  token.Unregister(registration);
-  subscription->Dispose();
-  co_return value;
+  return detail::AwaitFirst(std::move(first), std::move(subscription), token, registration);
 }
 
 template <class T>

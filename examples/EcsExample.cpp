@@ -1,0 +1,109 @@
+// The entity-component-system framework at work. One object carries the systems; "Box" carries the three example
+// components and "Wheel" a rotating thing. Systems are told when an entity's enabled components come to match them,
+// at the entity's next late frame.
+#include "examples/EcsExample.h"
+
+#include <fmt/format.h>
+
+#include "ecs/RegisterTypes.h"
+#include "ecs/systems/SystemClasses.h"
+#include "examples/ecs/CExampleComponent3.h"
+#include "examples/ecs/CSExampleOnComponentSystem.h"
+#include "examples/ecs/CSRotatingThing.h"
+#include "examples/ecs/ESExampleOnEntitySystem1.h"
+#include "examples/ecs/ESExampleOnEntitySystem2.h"
+#include "examples/ecs/ESRotatingThing.h"
+#include "foundation/RegisterTypes.h"
+#include "platform/headless/HeadlessDevice.h"
+
+namespace Examples {
+
+using namespace Skarnel::Core;
+using namespace Skarnel::Examples::Components;
+using namespace Skarnel::Examples::Systems;
+
+namespace {
+
+constexpr double FrameTime = 0.1;
+
+/// The table of system classes with their markers; a system reads its markers from here when it is created.
+void AddSystemClasses() {
+  SystemClasses::Add<CSRotatingThing>();
+  SystemClasses::Add<ESRotatingThing>({.OnEntitiesWithComponents = {typeid(CRotatingThing)}});
+  SystemClasses::Add<CSExampleOnComponentSystem>();
+  SystemClasses::Add<ESExampleOnEntitySystem1>(
+      {.OnEntitiesWithComponents = {typeid(CExampleComponent1), typeid(CExampleComponent2),
+                                    typeid(CExampleComponent3)}});
+  SystemClasses::Add<ESExampleOnEntitySystem2>({
+      .Tags = {"Tag1", "Tag2"},
+      .RequireAnotherSystems = {typeid(ESExampleOnEntitySystem1)},
+      .ExecutionOrder = SystemExecutionOrder(10),
+      .OnEntitiesWithComponents = {typeid(CExampleComponent1), typeid(CExampleComponent2)},
+      .OnEntitiesWithoutComponents = {typeid(CExampleComponent3)},
+  });
+}
+
+void BuildScene(Engine::Scene& scene) {
+  auto& systems = scene.CreateObject("Systems");
+  systems.AddComponent<CSRotatingThing>();  // ESRotatingThing does the same per entity: place one of the two
+  systems.AddComponent<CSExampleOnComponentSystem>();
+  systems.AddComponent<ESExampleOnEntitySystem1>();
+  systems.AddComponent<ESExampleOnEntitySystem2>();
+
+  auto& box = scene.CreateObject("Box");
+  box.AddComponent<CExampleComponent1>();
+  box.AddComponent<CExampleComponent2>();
+  box.AddComponent<CExampleComponent3>();
+
+  auto& wheel = scene.CreateObject("Wheel");
+  wheel.GetTransform().SetPosition(Engine::Vector3(1, 1, 5));
+  auto& thing = wheel.AddComponent<CRotatingThing>();
+  thing.Radius = 2;
+  thing.RotationSpeed = 3.14159265f / 2;  // a quarter turn a second
+}
+
+void Say(const std::string& text) { Engine::Logger::Info("[Example]: " + text); }
+
+}  // namespace
+
+void RunEcsExample(LogPrinter& printer) {
+  printer.Title("Entity-component-system framework");
+  Engine::HeadlessDevice device;
+  auto& app = device.App();
+  Foundation::RegisterTypes(app);
+  Ecs::RegisterTypes(app);
+  // The printer shows the log; the engine's own output would repeat it.
+  app.AddStartupHook(Engine::StartupMoment::BeforeFirstScene, [] { Engine::Logger::SetEnabled(false); });
+  AddSystemClasses();
+  app.SetSceneSource([](const std::string&) { return BuildScene; });
+  app.Start("EcsExample");
+  auto play = [&](double seconds) {
+    for (double played = 0; played < seconds - 1e-9; played += FrameTime) {
+      device.Frame(FrameTime);
+      printer.EndFrame();
+    }
+  };
+  auto& box = *app.ActiveScene().Find("Box");
+  auto& counter = *box.GetComponent<CExampleComponent2>();
+
+  play(1);
+  Say("Box executes ExampleRC twice");
+  box.GetComponent<CExampleComponent1>()->ExampleRC.Execute();
+  box.GetComponent<CExampleComponent1>()->ExampleRC.Execute();
+  Say(fmt::format("Box's ExampleIntProperty is {}", counter.ExampleIntProperty));
+
+  Say("Box disables CExampleComponent3, so system 1 lets it go and system 2 takes it");
+  box.GetComponent<CExampleComponent3>()->Disable();
+  play(2);
+  Say("Box executes ExampleRC once");
+  box.GetComponent<CExampleComponent1>()->ExampleRC.Execute();
+  Say(fmt::format("Box's ExampleIntProperty is {}", counter.ExampleIntProperty));
+
+  play(2.5);
+  auto at = app.ActiveScene().Find("Wheel")->GetTransform().Position();
+  Say(fmt::format("after {:.1f} s the Wheel is at ({:.2f}, {:.2f}, {:.2f}), on its circle of radius 2 about (1, 1)",
+                  app.GetTime().GameTime(), at.x, at.y, at.z));
+  printer.Done();
+}
+
+}  // namespace Examples

@@ -1,0 +1,63 @@
+#pragma once
+// Finds out whether the internet can be reached by requesting a web page, and publishes the answer through its
+// contract in Modules::All. A check lasts at most `timeout` seconds of game time, starting the request again the
+// frame after each failure; while the network stays unreachable it checks again every `autoCheckDelay` seconds. No
+// frame waits for the network: the answer arrives in a later frame.
+#include <memory>
+#include <string>
+
+#include "engine/async/Task.h"
+#include "engine/core/Behaviour.h"
+#include "engine/reactive/Disposable.h"
+#include "engine/reactive/ReactiveProperty.h"
+#include "foundation/modules/networking/CNetworkManager.h"
+#include "foundation/modules/networking/ConnectionAttemptState.h"
+
+namespace Kestrine::Common::Modules::Networking {
+
+class NetworkManager final : public Engine::Behaviour {
+ public:
+  using InternetStatus = Networking::InternetStatus;
+  using ConnectionAttemptState = Networking::ConnectionAttemptState;
+
+  // Settings, read when a check starts.
+  double Timeout() const { return _timeout; }
+  void SetTimeout(double seconds) { _timeout = seconds; }
+  double AutoCheckDelay() const { return _autoCheckDelay; }
+  void SetAutoCheckDelay(double seconds) { _autoCheckDelay = seconds; }
+  void SetStateAlwaysConnected(bool always) { _stateAlwaysConnected = always; }
+  void SetRequestForChinese(bool chinese) { _requestForChinese = chinese; }
+  const std::string& ProbeUrl() const { return _probeUrl; }
+  void SetProbeUrl(std::string url) { _probeUrl = std::move(url); }
+  /// The page probed with RequestForChinese: a well-known site reachable from mainland China.
+  const std::string& AlternativeProbeUrl() const { return _alternativeProbeUrl; }
+  void SetAlternativeProbeUrl(std::string url) { _alternativeProbeUrl = std::move(url); }
+
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+
+ private:
+  void OnCheckInternetConnection();
+  Engine::Task<> CheckConnection(double timer);
+  void ConnectionRequest();
+  Engine::Task<> AutoCheckRoutine();
+  void StopChecks();
+  void DropRequest();
+
+  double _timeout = 0;
+  double _autoCheckDelay = 10;
+  bool _stateAlwaysConnected = false;
+  bool _requestForChinese = false;
+  std::string _probeUrl = "https://www.google.com/";
+  std::string _alternativeProbeUrl = "https://www.baidu.com/";
+
+  ConnectionAttemptState _lastAttemptState = ConnectionAttemptState::None;
+  Engine::ReactiveProperty<InternetStatus> _state{InternetStatus::None};
+  std::shared_ptr<CNetworkManager> _contract;
+  Engine::CompositeDisposable _lifeTimeDisposables;
+  Engine::Task<> _waiterForInternet, _autoCheckRoutine;
+  /// The request in flight: its answer counts while this is true; dropping it sets it false.
+  std::shared_ptr<bool> _request;
+};
+
+}  // namespace Kestrine::Common::Modules::Networking

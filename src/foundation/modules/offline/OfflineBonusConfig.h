@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Kestrine::Common::Modules::OfflineBonus {
+
+/// How the offline bonus is computed; set in the editor.
+struct OfflineBonusConfig {
+  /// Cap of the counted absence, in days.
+  float maxWaitDays = 3;
+  bool limitMaxBonusAmount = false;
+  float maxBonusAmount = 0;
+  /// The bonus is paid only after an absence longer than this, in seconds.
+  float secondsForGenerateBonus = 300;
+};
+
+}  // namespace Kestrine::Common::Modules::OfflineBonus

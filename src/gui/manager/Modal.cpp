@@ -1,0 +1,28 @@
+#include "gui/manager/Modal.h"
+
+#include "engine/assets/TypeBuilder.h"
+#include "gui/controllers/GuiController.h"
+#include "gui/manager/GuiManager.h"
+
+namespace Zelmora::Gui {
+
+void Modal::Describe(Engine::TypeBuilder<Modal>& type) { type.Method("OnClicked", &Modal::OnClicked); }
+
+void Modal::WhenCreated() {}
+
+void Modal::Init(GuiManager* guiManager, GuiControllerBase* dialogController) {
+  _guiManager = guiManager;
+  _dialogController = dialogController;
+}
+
+void Modal::OnClicked() {
+  if (!_dialogController || !_guiManager) return;
+  auto* controller = dynamic_cast<GuiController*>(_dialogController);
+  if (!controller) {
+    _guiManager->Close(*_dialogController, true);
+  } else if (!controller->IsModal()) {
+    controller->Close();
+  }
+}
+
+}  // namespace Zelmora::Gui

@@ -1,0 +1,148 @@
+#pragma once
+// A headless device with a GUI scene: the pool "GuiPool" holding one preloaded copy of each test controller and
+// the backdrop, and the static canvas (sorting order 10) with its fade overlay and the GUI manager.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/RegisterAssetTypes.h"
+#include "engine/assets/TypeBuilder.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/contracts/Container.h"
+#include "gui/RegisterTypes.h"
+#include "gui/canvases/StaticCanvas.h"
+#include "gui/controllers/GuiController.h"
+#include "gui/manager/GuiManager.h"
+#include "gui/manager/Modal.h"
+#include "platform/headless/HeadlessDevice.h"
+
+namespace GuiTest {
+
+using namespace Engine;
+using namespace Zelmora::Gui;
+
+/// A controller that counts its Init calls and its open and close notifications.
+class Probe : public GuiController {
+ public:
+  int inits = 0;
+  Task<> Init() override {
+    ++inits;
+    co_return;
+  }
+};
+class Panel final : public Probe {};
+class MainScreen final : public Probe {};
+class OtherScreen final : public Probe {};
+class FirstDialog final : public Probe {};
+class SecondDialog final : public Probe {};
+class FadingDialog final : public Probe {};
+class PoppingDialog final : public Probe {};
+class AnimatedDialog final : public Probe {};
+
+template <class T>
+void RegisterOnce(TypeRegistry& registry, const char* name) {
+  if (!registry.Find<T>()) registry.Add<T>(name);
+}
+
+inline void RegisterTestTypes(TypeRegistry& registry) {
+  RegisterAssetTypes(registry);
+  RegisterOnce<RectTransform>(registry, "Engine.RectTransform");
+  RegisterOnce<CanvasGroup>(registry, "Engine.CanvasGroup");
+  RegisterOnce<Canvas>(registry, "Engine.Canvas");
+  RegisterOnce<CanvasScaler>(registry, "Engine.CanvasScaler");
+  RegisterOnce<Image>(registry, "Engine.Image");
+  RegisterOnce<Animator>(registry, "Engine.Animator");
+  RegisterOnce<Animation>(registry, "Engine.Animation");
+  Zelmora::Gui::RegisterTypes(registry);
+  registry.Add<Probe>("GuiTest.Probe").Base<GuiController>();
+  registry.Add<Panel>("GuiTest.Panel").Base<Probe>();
+  registry.Add<MainScreen>("GuiTest.MainScreen").Base<Probe>();
+  registry.Add<OtherScreen>("GuiTest.OtherScreen").Base<Probe>();
+  registry.Add<FirstDialog>("GuiTest.FirstDialog").Base<Probe>();
+  registry.Add<SecondDialog>("GuiTest.SecondDialog").Base<Probe>();
+  registry.Add<FadingDialog>("GuiTest.FadingDialog").Base<Probe>();
+  registry.Add<PoppingDialog>("GuiTest.PoppingDialog").Base<Probe>();
+  registry.Add<AnimatedDialog>("GuiTest.AnimatedDialog").Base<Probe>();
+}
+
+struct GuiFixture {
+  std::filesystem::path folder;
+  std::unique_ptr<HeadlessDevice> device;
+  GuiManager* manager = nullptr;
+
+  explicit GuiFixture(ApplicationSettings settings = {}) {
+    static int counter = 0;
+    folder = std::filesystem::temp_directory_path() /
+             ("tarnwick-gui-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "art");
+    settings.assetFolder = folder;
+    device = std::make_unique<HeadlessDevice>(settings);
+    RegisterTestTypes(App().Static<TypeRegistry>());
+  }
+  ~GuiFixture() {
+    device.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  Application& App() { return device->App(); }
+  void Write(const std::string& path, const std::string& text) {
+    auto file = folder / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+
+  /// A controller template: a rectangle, a canvas group and the controller with its animation type.
+  void WriteController(const std::string& name, const std::string& animation, const std::string& extra = "") {
+    Write("gui/" + name + ".json", R"({"name": ")" + name + R"(", "components": [
+      {"type": "RectTransform"}, {"type": "CanvasGroup"},
+      {"type": ")" + name + R"(", "m_CanvasGroup": "", "_animationType": ")" +
+                                       animation + "\"" + extra + "}]}");
+  }
+
+  /// Loads the scene and runs its first frame, in which the manager starts.
+  void Start() {
+    WriteController("Panel", "None");
+    WriteController("MainScreen", "None");
+    WriteController("OtherScreen", "None");
+    WriteController("FirstDialog", "None");
+    WriteController("SecondDialog", "None");
+    WriteController("FadingDialog", "CrossFade");
+    WriteController("PoppingDialog", "PopupTweener");
+    WriteController("AnimatedDialog", "Animator");
+    Write("gui/Modal.json", R"({"name": "Modal", "components": [{"type": "RectTransform"}, {"type": "Modal"}]})");
+    std::string templates;
+    for (auto name : {"Panel", "MainScreen", "OtherScreen", "FirstDialog", "SecondDialog", "FadingDialog",
+                      "PoppingDialog", "AnimatedDialog", "Modal"})
+      templates += std::string(templates.empty() ? "" : ", ") + R"({"template": "gui/)" + name + R"(", "preload": 1})";
+    Write("scenes/Main.json", R"({"children": [
+      {"name": "Pool", "components": [{"type": "SpawnPool", "poolName": "GuiPool", "templates": [)" +
+                                  templates + R"(]}]},
+      {"name": "StaticCanvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasScaler"},
+        {"type": "CanvasGroup"}, {"type": "StaticCanvas", "fadeCanvasGroup": "StaticCanvas/Fade"},
+        {"type": "GuiManager", "_staticCanvas": "StaticCanvas"}],
+       "children": [{"name": "Fade", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"},
+        {"type": "Image"}]}]}]})");
+    AssetDatabase::Current().UseForScenes(App());
+    App().LoadScene("Main");
+    Canvases::StaticCanvas::Instance()->CanvasObject()->SetSortingOrder(10);
+    device->Frame();
+    auto contract = Kestrine::Common::Modules::Modules::All().Resolve<CGUI>();
+    manager = contract ? dynamic_cast<GuiManager*>(contract->GuiManager.Value()) : nullptr;
+  }
+
+  float AlphaOf(GuiControllerBase& controller) { return controller.GetComponent<CanvasGroup>()->Alpha(); }
+};
+
+}  // namespace GuiTest

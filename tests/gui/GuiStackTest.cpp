@@ -1,0 +1,176 @@
+// The screen stack: display modes, sorting orders and the backdrop, hiding, the back key and pooled instances.
+#include <gtest/gtest.h>
+
+#include "GuiFixture.h"
+#include "engine/input/RawInput.h"
+
+namespace GuiTest {
+MainScreen* ShowMainScreenByName(IGuiManager& gui);
+
+namespace {
+
+struct GuiStack : ::testing::Test, GuiFixture {
+  GuiStack() { Start(); }
+};
+
+TEST_F(GuiStack, TheContractPublishesTheManagerAndAForwardDeclaredTypeOpensItsTemplate) {
+  ASSERT_NE(manager, nullptr);
+  auto* screen = ShowMainScreenByName(*manager);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(manager->TryGet<MainScreen>(), screen);
+  EXPECT_EQ(manager->LastOpenedGui(), "MainScreen");
+  EXPECT_EQ(screen->Owner().Parent(), &Canvases::StaticCanvas::Instance()->Owner());
+}
+
+TEST_F(GuiStack, DialogsGetSortingOrdersTwoAndFourWithTheBackdropBetween) {
+  auto* first = manager->Show<FirstDialog>(DisplayMode::Dialog);
+  auto* second = manager->Show<SecondDialog>(DisplayMode::Dialog);
+  EXPECT_EQ(first->SortingOrder(), 2);
+  EXPECT_EQ(second->SortingOrder(), 4);
+  EXPECT_EQ(first->OwnCanvas()->SortingOrder(), 12);
+  EXPECT_EQ(second->OwnCanvas()->SortingOrder(), 14);
+  auto* modal = manager->ModalObject();
+  ASSERT_NE(modal, nullptr);
+  EXPECT_EQ(modal->GetComponent<Canvas>()->SortingOrder(), 13);
+  EXPECT_EQ(modal->SiblingIndex() + 1, second->Owner().SiblingIndex()) << "directly under the top dialog";
+  EXPECT_FALSE(first->IsHidden()) << "Dialog leaves the others visible";
+  EXPECT_EQ(modal->GetComponent<Modal>()->Dialog(), second);
+
+  manager->Close(*second, true);
+  EXPECT_EQ(manager->ModalObject(), modal) << "a dialog is left";
+  EXPECT_EQ(modal->GetComponent<Canvas>()->SortingOrder(), 11);
+  manager->Close(*first, true);
+  EXPECT_EQ(manager->ModalObject(), nullptr);
+}
+
+TEST_F(GuiStack, AScreenGoesUnderThePersistentPanelsWithoutTopChanged) {
+  auto* panel = manager->Show<Panel>(DisplayMode::Persistent);
+  int panelIndex = panel->Owner().SiblingIndex();
+  std::vector<GuiControllerBase*> tops;
+  std::vector<std::pair<GuiControllerBase*, bool>> changes;
+  auto a = manager->TopChanged().Subscribe([&](GuiControllerBase* top) { tops.push_back(top); });
+  auto b = manager->OnGuiStackChanged().Subscribe(
+      [&](const GuiStackChange& change) { changes.emplace_back(change.Controller, change.Opened); });
+  auto* screen = manager->Show<MainScreen>(DisplayMode::Screen);
+  EXPECT_EQ(manager->GetStack(), (std::vector<GuiControllerBase*>{screen, panel}));
+  EXPECT_EQ(screen->Owner().SiblingIndex(), panelIndex);
+  EXPECT_TRUE(tops.empty());
+  EXPECT_EQ(changes, (std::vector<std::pair<GuiControllerBase*, bool>>{{screen, true}}));
+
+  auto* other = manager->Show<OtherScreen>(DisplayMode::Screen);
+  EXPECT_EQ(manager->GetStack(), (std::vector<GuiControllerBase*>{other, panel})) << "the old screen closed";
+  EXPECT_FALSE(screen->Owner().ActiveSelf());
+  a.Dispose();
+  b.Dispose();
+}
+
+TEST_F(GuiStack, DialogHideScreenHidesAndItsCloseShowsTheScreenAgainAtTheOrigin) {
+  auto* screen = manager->Show<MainScreen>(DisplayMode::Screen);
+  auto* first = manager->Show<FirstDialog>(DisplayMode::Dialog);
+  auto* second = manager->Show<SecondDialog>(DisplayMode::DialogHideScreen);
+  EXPECT_TRUE(screen->IsHidden());
+  EXPECT_TRUE(first->IsHidden());
+  EXPECT_EQ(screen->ThisRectTransform().AnchoredPosition(), Vector2(5000, 0)) << "moved off, still active";
+  EXPECT_TRUE(screen->Owner().ActiveSelf());
+  EXPECT_FALSE(first->OwnCanvas()->Enabled());
+
+  manager->Close(*second, true);
+  EXPECT_FALSE(first->IsHidden()) << "the last hidden dialog comes back first";
+  EXPECT_TRUE(screen->IsHidden());
+  manager->Close(*first, true);
+  EXPECT_FALSE(screen->IsHidden());
+  EXPECT_EQ(screen->ThisRectTransform().AnchoredPosition(), Vector2(0, 0));
+  EXPECT_EQ(manager->ModalObject(), nullptr);
+}
+
+TEST_F(GuiStack, TheBackKeyClosesTheTopDialogAndNothingBelowIt) {
+  auto* screen = manager->Show<MainScreen>(DisplayMode::Screen);
+  manager->Show<Panel>(DisplayMode::Persistent);
+  auto* dialog = manager->Show<FirstDialog>(DisplayMode::DialogAddFront);
+  auto press = [&] {
+    App().Static<RawInputQueue>().keys = {{Key::Back, true}, {Key::Back, false}};
+    device->Frame();
+  };
+  press();
+  EXPECT_EQ(manager->TryGet<FirstDialog>(), nullptr);
+  EXPECT_FALSE(dialog->Owner().ActiveSelf());
+  press();
+  EXPECT_EQ(manager->GetStack().size(), 2u) << "a screen and a panel do not take the key";
+  EXPECT_EQ(manager->TryGet<MainScreen>(), screen);
+  manager->DisableBackButtonProcessing(true, 5);
+  manager->DisableBackButtonProcessing(false, 4);  // a lower priority is refused
+  manager->Show<FirstDialog>(DisplayMode::Dialog);
+  press();
+  EXPECT_NE(manager->TryGet<FirstDialog>(), nullptr);
+}
+
+TEST_F(GuiStack, APooledControllerIsVisibleAgainAfterAFadeOutOrAHiddenClose) {
+  auto* popping = manager->Show<PoppingDialog>(DisplayMode::Dialog);
+  manager->Close(*popping, true);
+  device->PlayUntil([&] { return !popping->Owner().ActiveSelf(); });
+  EXPECT_EQ(AlphaOf(*popping), 0.0f);
+  EXPECT_EQ(manager->Show<PoppingDialog>(DisplayMode::Dialog), popping) << "the same pooled instance";
+  EXPECT_EQ(AlphaOf(*popping), 1.0f);
+
+  auto* screen = manager->Show<MainScreen>(DisplayMode::Screen);
+  manager->Show<FirstDialog>(DisplayMode::DialogHideScreen);
+  ASSERT_TRUE(screen->IsHidden());
+  manager->Close(*screen, true);
+  auto* again = manager->Show<MainScreen>(DisplayMode::Screen);
+  EXPECT_EQ(again, screen);
+  EXPECT_FALSE(again->IsHidden());
+  EXPECT_EQ(again->ThisRectTransform().AnchoredPosition(), Vector2(0, 0));
+}
+
+TEST_F(GuiStack, InitRunsOnEveryShowAlsoForAnInstanceMadeOnDemand) {
+  auto* fading = manager->Show<FadingDialog>(DisplayMode::Dialog);
+  EXPECT_EQ(fading->inits, 1) << "the preloaded instance's creation ran none";
+  manager->Close(*fading, true);  // still fading out: the pool has no free instance
+  auto* second = manager->Show<FadingDialog>(DisplayMode::Dialog);
+  ASSERT_NE(second, fading);
+  EXPECT_EQ(second->inits, 1);
+  device->Play(0.5);
+  manager->Close(*second, true);
+  device->Play(0.5);
+  EXPECT_EQ(manager->Show<FadingDialog>(DisplayMode::Dialog)->inits, 2);
+}
+
+TEST_F(GuiStack, ImmediateCloseSwitchesAnimationOffUntilTheNextShowAndCloseImmediateDespawnsOnce) {
+  auto* fading = manager->Show<FadingDialog>(DisplayMode::Dialog);
+  auto* panel = manager->Show<Panel>(DisplayMode::Persistent);
+  manager->ImmediatelyCloseAllExcept({GuiType::Of<Panel>()});
+  EXPECT_FALSE(fading->Owner().ActiveSelf()) << "closed without its fade";
+  EXPECT_TRUE(panel->AnimationDisabled()) << "kept ones too";
+  auto* again = manager->Show<FadingDialog>(DisplayMode::Dialog);
+  EXPECT_EQ(again, fading);
+  EXPECT_FALSE(again->AnimationDisabled());
+  EXPECT_EQ(AlphaOf(*again), 0.0f) << "fading in again";
+
+  Logger::SetRecording(true);
+  Logger::ClearRecorded();
+  again->CloseImmediate();
+  EXPECT_FALSE(again->Owner().ActiveSelf());
+  for (auto& line : Logger::Recorded()) EXPECT_NE(line.type, LogType::Error) << line.text;
+}
+
+TEST_F(GuiStack, ASecondFadeInStopsARunningFadeOutAndDropsItsDoneAction) {
+  auto contract = Kestrine::Common::Modules::Modules::All().Resolve<CGUI>();
+  auto* overlay = Canvases::StaticCanvas::Instance()->FadeCanvasGroup();
+  overlay->SetAlpha(1);
+  bool outDone = false, inDone = false;
+  contract->DoFadeOut.Execute({1.0f, [&] { outDone = true; }});
+  device->Play(0.5);
+  float midway = overlay->Alpha();
+  EXPECT_GT(midway, 0.2f);
+  EXPECT_LT(midway, 0.8f);
+  contract->DoFadeIn.Execute({1.0f, [&] { inDone = true; }});
+  device->Frame();
+  EXPECT_GE(overlay->Alpha(), midway);
+  device->Play(1.1);
+  EXPECT_FALSE(outDone);
+  EXPECT_TRUE(inDone);
+  EXPECT_EQ(overlay->Alpha(), 1.0f);
+}
+
+}  // namespace
+}  // namespace GuiTest
