@@ -172,6 +172,7 @@ TemplateComponent AssetDatabase::ReadComponent(const JsonView& json) {
     if (key == "type") continue;
     auto value = json.Member(key);
     if (key == "enabled") {
+      if (!type->createComponent()->HasEnabledSwitch()) value.Fail(type->shortName + " cannot be switched off");
       component.enabled = value.Bool();
       continue;
     }

@@ -89,8 +89,7 @@ class TemplateBuilder {
       auto* made = component.get();
       _fills.push_back({made, &source, scope});
       object.Attach(std::move(component));  // the object is inactive: no hook runs yet
-      if (source.enabled)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(made)) behaviour->SetEnabled(*source.enabled);
+      if (source.enabled) made->SetEnabled(*source.enabled);
     }
     for (auto& child : node.children) Build(child, object.CreateChild(child.name.value_or("")), scope, nullptr);
   }

@@ -29,7 +29,8 @@ class Behaviour : public Component {
   virtual void WhenApplicationQuits() {}
 
   bool Enabled() const { return _enabled; }
-  void SetEnabled(bool enabled);
+  bool HasEnabledSwitch() const override { return true; }
+  void SetEnabled(bool enabled) override;
   /// Enabled and on an object that is active in the hierarchy.
   bool IsActiveAndEnabled() const { return _hooksEnabled; }
 

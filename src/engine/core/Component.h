@@ -1,4 +1,5 @@
 #pragma once
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -23,6 +24,10 @@ class Component : public Trackable {
   template <class T>
   T* GetComponent() const;
   bool IsDestroyed() const { return _destroyed; }
+  /// Components that can be switched off without being removed (behaviours, renderers, lights, cameras, masks) say
+  /// so here; "enabled" in a template calls it, and a component without that switch refuses it.
+  virtual bool HasEnabledSwitch() const { return false; }
+  virtual void SetEnabled(bool) { throw std::logic_error(_typeName + " cannot be switched off"); }
 
  private:
   friend class SceneObject;

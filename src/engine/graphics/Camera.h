@@ -34,7 +34,8 @@ class Camera final : public Component {
   void SetMain(bool main) { _main = main; }
 
   bool Enabled() const { return _enabled; }
-  void SetEnabled(bool enabled) { _enabled = enabled; }
+  bool HasEnabledSwitch() const override { return true; }
+  void SetEnabled(bool enabled) override { _enabled = enabled; }
   float OrthographicSize() const { return _orthographicSize; }
   void SetOrthographicSize(float size) { _orthographicSize = size; }
   float Depth() const { return _depth; }

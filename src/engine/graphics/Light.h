@@ -15,7 +15,8 @@ class Light final : public Component {
  public:
   static void Describe(TypeBuilder<Light>& type);
   bool Enabled() const { return _enabled; }
-  void SetEnabled(bool enabled) { _enabled = enabled; }
+  bool HasEnabledSwitch() const override { return true; }
+  void SetEnabled(bool enabled) override { _enabled = enabled; }
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
   float Intensity() const { return _intensity; }

@@ -11,7 +11,8 @@ class Renderer : public Component {
  public:
   static void Describe(TypeBuilder<Renderer>& type);
   bool Enabled() const { return _enabled; }
-  void SetEnabled(bool enabled) { _enabled = enabled; }
+  bool HasEnabledSwitch() const override { return true; }
+  void SetEnabled(bool enabled) override { _enabled = enabled; }
   int SortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
 

@@ -14,7 +14,8 @@ class Mask final : public Component {
   bool ShowMaskGraphic() const { return _showMaskGraphic; }
   void SetShowMaskGraphic(bool show) { _showMaskGraphic = show; }
   bool Enabled() const { return _enabled; }
-  void SetEnabled(bool enabled) { _enabled = enabled; }
+  bool HasEnabledSwitch() const override { return true; }
+  void SetEnabled(bool enabled) override { _enabled = enabled; }
 
  private:
   bool _showMaskGraphic = true;

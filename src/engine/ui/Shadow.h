@@ -23,7 +23,8 @@ class Shadow : public Component {
   bool UseGraphicAlpha() const { return _useGraphicAlpha; }
   void SetUseGraphicAlpha(bool value) { _useGraphicAlpha = value; }
   bool Enabled() const { return _enabled; }
-  void SetEnabled(bool enabled) { _enabled = enabled; }
+  bool HasEnabledSwitch() const override { return true; }
+  void SetEnabled(bool enabled) override { _enabled = enabled; }
 
   /// `items` are in window pixels; `pixelScale` is window pixels per canvas unit.
   virtual void ModifyMesh(std::vector<DrawItem>& items, float pixelScale) const;

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -12,9 +15,32 @@ namespace Engine {
 namespace {
 constexpr int Channels = 24;
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+bool Exists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+/// Whether a sound server runs for this user or the kernel knows a sound card. Asking the sound library itself when
+/// there is neither makes it print its own complaints on stderr.
+bool HasSoundDevice() {
+  if (const char* driver = std::getenv("SDL_AUDIODRIVER"); driver && *driver) return true;  // the user chose
+  if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+    const std::filesystem::path folder(runtime);
+    if (Exists(folder / "pulse/native") || Exists(folder / "pipewire-0")) return true;
+  }
+  std::ifstream cards("/proc/asound/cards");
+  std::string line;
+  return cards && std::getline(cards, line) && line.find("no soundcards") == std::string::npos && !line.empty();
+}
 }  // namespace
 
 AudioMixer::AudioMixer(std::filesystem::path assetFolder) : _assetFolder(std::move(assetFolder)) {
+  if (!HasSoundDevice()) {
+    Logger::Warning("no sound device, playing silently");
+    return;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Logger::Warning(std::string("no sound device, playing silently: ") + SDL_GetError());
     return;

@@ -14,6 +14,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/ScreenCapture.h"
 #include "engine/input/RawInput.h"
+#include "engine/services/AdvertisementOverlay.h"
 #include "engine/services/DeviceRating.h"
 #include "engine/services/FileAnalytics.h"
 #include "engine/services/FilePreferencesStore.h"
@@ -21,7 +22,9 @@
 #include "platform/common/FreeTypeFont.h"
 #include "platform/desktop/AudioMixer.h"
 #include "platform/desktop/DataFolder.h"
-#include "platform/desktop/DesktopDeviceServices.h"
+#include "platform/desktop/DesktopUrlOpener.h"
+#include "platform/desktop/DesktopVibration.h"
+#include "platform/desktop/DesktopWebRequests.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/Window.h"
 
@@ -114,7 +117,7 @@ DesktopDevice::DesktopDevice(const CommandLine& options) {
   const glm::ivec2 screen = options.screen ? *options.screen : DefaultScreen();
   _window = std::make_unique<Window>("Tarnwick", screen);
   try {
-    _font = std::make_unique<FreeTypeFont>(fontFile);
+    _font = std::make_shared<FreeTypeFont>(fontFile);
   } catch (const std::exception& error) {
     throw std::runtime_error("cannot read the font at " + fontFile.string() + ": " + error.what());
   }
@@ -136,6 +139,7 @@ DesktopDevice::DesktopDevice(const CommandLine& options) {
   Screen::Set(screen, options.dpi, inset == glm::ivec4(0) ? Rect{} : safeArea);
   SystemInfo::Current().language = SystemInfo::LanguageOfLocale(Locale());
 
+  _app->Provide<Font>(_font);
   _audio = std::make_shared<AudioMixer>(assets);
   _web = std::make_shared<DesktopWebRequests>();
   _app->Provide<Audio>(_audio);
@@ -144,6 +148,8 @@ DesktopDevice::DesktopDevice(const CommandLine& options) {
   _app->Provide<UrlOpener>(std::make_shared<DesktopUrlOpener>());
   _app->Provide<DeviceRating>(std::make_shared<MeasuredDeviceRating>());
   _app->Provide<Analytics>(std::make_shared<FileAnalytics>(_dataFolder->Path()));
+  _ads = std::make_shared<AdvertisementOverlay>();
+  _app->Provide<Advertisements>(_ads);
   FilePreferencesStore::Install(*_app);  // the data folder's lock already refused a second game
   _app->OnStage(FrameStage::Input, [this] { _web->Poll(); });
   _app->OnStage(FrameStage::Draw, [this] { Draw(); });
@@ -156,6 +162,7 @@ DesktopDevice::DesktopDevice(const CommandLine& options) {
 DesktopDevice::~DesktopDevice() {
   if (_app) _app->Shutdown();
   _app.reset();
+  _ads.reset();
   _audio.reset();
   _web.reset();
   _renderer.reset();
@@ -252,21 +259,33 @@ void DesktopDevice::Draw() {
   _drawn = list;
   _anythingDrawn = true;
   _needsRepaint = false;
+  ++_drawnFrames;
+}
+
+CapturedImage DesktopDevice::Capture() {
+  _renderer->Draw(_app->Static<DrawListBuilder>().Last());
+  CapturedImage image = _renderer->ReadPixels();
+  _renderer->Present();
+  return image;
+}
+
+bool DesktopDevice::Frame() {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  HandleEvents();
+  if (_app->QuitRequested()) return false;
+  _app->RunFrame(std::chrono::duration<double>(start - _lastFrame).count());
+  _lastFrame = start;
+  const int fps = QualitySettings::Current().TargetFrameRate();
+  const auto due =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60)));
+  std::this_thread::sleep_until(due);
+  return !_app->QuitRequested();
 }
 
 void DesktopDevice::Run() {
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  while (!_app->QuitRequested()) {
-    const auto start = Clock::now();
-    HandleEvents();
-    if (_app->QuitRequested()) break;
-    _app->RunFrame(std::chrono::duration<double>(start - last).count());
-    last = start;
-    const int fps = QualitySettings::Current().TargetFrameRate();
-    const auto due =
-        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60)));
-    std::this_thread::sleep_until(due);
+  _lastFrame = std::chrono::steady_clock::now();
+  while (Frame()) {
   }
   _app->Shutdown();
 }

@@ -1,6 +1,7 @@
 #include "platform/desktop/Window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -109,5 +110,12 @@ Vector2 Window::PhoneToWindow(Vector2 phonePixel) const {
 }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(_window); }
+
+unsigned long Window::NativeId() const {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(_window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+  return static_cast<unsigned long>(info.info.x11.window);
+}
 
 }  // namespace Engine

@@ -32,6 +32,8 @@ class Window {
   Vector2 PhoneToWindow(Vector2 phonePixel) const;
 
   void SwapBuffers();
+  /// The X11 window's id, 0 on another window system; tests name the window to the X tools with it.
+  unsigned long NativeId() const;
   SDL_Window* Handle() const { return _window; }
 
  private:

@@ -1,31 +1,13 @@
-#include "platform/desktop/DesktopDeviceServices.h"
+#include "platform/desktop/DesktopWebRequests.h"
 
-#include <SDL.h>
 #include <curl/curl.h>
 
-#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/core/Log.h"
 
 namespace Engine {
-
-void DesktopVibration::Vibrate(int milliseconds, float amplitude) {
-  if (milliseconds <= 0) return;
-  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
-  const auto strength = static_cast<Uint16>(std::clamp(amplitude, 0.0f, 1.0f) * 0xFFFF);
-  for (int index = 0; index < SDL_NumJoysticks(); ++index) {
-    if (!SDL_IsGameController(index)) continue;
-    if (SDL_GameController* controller = SDL_GameControllerOpen(index))
-      SDL_GameControllerRumble(controller, strength, strength, static_cast<Uint32>(milliseconds));
-  }
-}
-
-bool DesktopUrlOpener::Open(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) == 0) return true;
-  Logger::Warning("cannot open " + url + ": " + SDL_GetError());
-  return false;
-}
 
 struct DesktopWebRequests::Transfer {
   CURL* easy = nullptr;

@@ -1,0 +1,194 @@
+#include "engine/services/AdvertisementOverlay.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/RawInput.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+namespace {
+
+const Color Ink = Color::FromHex("#23284A");
+const Color MutedCream = Color::FromHex("#FFF6E5").WithAlpha(0.55f);
+
+/// A child rectangle between two anchors, inset by the offsets.
+RectTransform& Area(SceneObject& parent, const char* name, Vector2 anchorMin, Vector2 anchorMax,
+                    Vector2 offsetMin = {0, 0}, Vector2 offsetMax = {0, 0}) {
+  auto& rect = parent.CreateChild(name).AddComponent<RectTransform>();
+  rect.SetAnchorMin(anchorMin);
+  rect.SetAnchorMax(anchorMax);
+  rect.SetOffsetMin(offsetMin);
+  rect.SetOffsetMax(offsetMax);
+  return rect;
+}
+
+Text& Label(SceneObject& parent, const char* name, const char* text, float size, Color color) {
+  auto& label = Area(parent, name, {0, 0}, {1, 1}).Owner().AddComponent<Text>();
+  label.SetText(text);
+  label.SetFontSize(size);
+  label.SetAlignment(TextAnchor::MiddleCenter);
+  label.SetColor(color);
+  label.SetRaycastTarget(false);
+  return label;
+}
+
+}  // namespace
+
+AdvertisementOverlay::AdvertisementOverlay() {
+  _stage = Application::Current().OnStage(FrameStage::Animate, [this] { Tick(); });
+  DeliverNextFrame();
+}
+
+AdvertisementOverlay::~AdvertisementOverlay() {
+  *_alive = false;
+  if (Application::Exists()) Application::Current().RemoveStage(_stage);
+}
+
+void AdvertisementOverlay::DeliverNextFrame() {
+  Application::Current().Deliver([this, alive = std::weak_ptr<bool>(_alive)] {
+    if (auto token = alive.lock(); !token || !*token) return;
+    DeliverNextFrame();
+    TakeInput();
+  });
+}
+
+void AdvertisementOverlay::Build() {
+  if (_root) return;
+  auto& root = Application::Current().PersistentScene().CreateObject("Advertisements");
+  root.AddComponent<RectTransform>();
+  auto& scaler = root.AddComponent<CanvasScaler>();
+  scaler.SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
+  scaler.SetReferenceResolution({1080, 1920});
+  auto& canvas = root.AddComponent<Canvas>();
+  canvas.SetSortingOrder(SortingOrder);
+  root.AddComponent<GraphicRaycaster>();
+  _root = Ref<SceneObject>(&root);
+
+  auto& banner = Area(root, "Banner", {0, 0}, {1, 0}, {0, 0}, {0, BannerHeight}).Owner();
+  banner.AddComponent<Image>().SetColor(Ink);
+  Label(banner, "Label", "Advertisement", 40, MutedCream);
+  banner.SetActive(false);
+  _bannerBar = Ref<SceneObject>(&banner);
+
+  auto& cover = Area(root, "Cover", {0, 0}, {1, 1}).Owner();
+  cover.AddComponent<Image>().SetColor(Ink);
+  Label(cover, "Label", "Advertisement", 64, MutedCream);
+  auto& countdownArea = Area(cover, "Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {-150, -300}, {150, -120});
+  _countdown = Ref<Text>(&Label(countdownArea.Owner(), "Seconds", "", 120, MutedCream));
+  auto& cross = Area(cover, "Cross", {1, 1}, {1, 1}, {-190, -190}, {-50, -50}).Owner();
+  cross.AddComponent<Image>().SetColor(MutedCream.WithAlpha(0.25f));
+  Label(cross, "Mark", "X", 80, MutedCream);
+  _cross = Ref<SceneObject>(&cross);
+  cover.SetActive(false);
+  _cover = Ref<SceneObject>(&cover);
+}
+
+void AdvertisementOverlay::Refresh() {
+  Build();
+  _bannerBar->SetActive(_banner);
+  _cover->SetActive(IsShowing());
+  _countdown->Owner().SetActive(_showing == Showing::Rewarded);
+  if (_showing == Showing::Rewarded) _countdown->SetText(std::to_string(static_cast<int>(std::ceil(_secondsLeft))));
+}
+
+void AdvertisementOverlay::ShowBanner() {
+  _banner = true;
+  Refresh();
+}
+
+void AdvertisementOverlay::HideBanner() {
+  _banner = false;
+  Refresh();
+}
+
+void AdvertisementOverlay::ShowInterstitial(std::function<void()> closed) {
+  if (IsShowing()) {  // one ad at a time: the second closes at once, unseen
+    if (closed) Application::Current().Deliver(std::move(closed));
+    return;
+  }
+  _closed = std::move(closed);
+  Cover(Showing::Interstitial);
+}
+
+void AdvertisementOverlay::ShowRewarded(std::function<void(bool)> finished) {
+  if (IsShowing()) {
+    if (finished) Application::Current().Deliver([finished = std::move(finished)] { finished(false); });
+    return;
+  }
+  _finished = std::move(finished);
+  _secondsLeft = RewardedSeconds;
+  Cover(Showing::Rewarded);
+}
+
+void AdvertisementOverlay::Cover(Showing what) {
+  _showing = what;
+  _pressedCross = false;
+  _justCovered = true;
+  Refresh();
+}
+
+void AdvertisementOverlay::Close(bool watched) {
+  const Showing was = std::exchange(_showing, Showing::Nothing);
+  _secondsLeft = 0;
+  Refresh();
+  if (was == Showing::Interstitial) {
+    if (auto closed = std::exchange(_closed, {})) closed();
+  } else if (was == Showing::Rewarded) {
+    if (auto finished = std::exchange(_finished, {})) finished(watched);
+  }
+}
+
+bool AdvertisementOverlay::OnCross(Vector2 screenPoint) const {
+  auto* hit = EventSystem::Current().Raycast(screenPoint);
+  return hit && _cross && &hit->Owner() == _cross.TryGet();
+}
+
+Vector2 AdvertisementOverlay::CrossPosition() const {
+  if (!_cross) return {0, 0};
+  const auto corners = _cross->GetComponent<RectTransform>()->CanvasCorners();
+  const float scale = _root->GetComponent<Canvas>()->ScaleFactor();
+  return (corners[0] + corners[2]) * 0.5f * scale;
+}
+
+void AdvertisementOverlay::TakeInput() {
+  if (!IsShowing()) return;
+  auto& app = Application::Current();
+  auto& raw = app.Static<RawInputQueue>();
+  bool close = false;
+  for (const auto& event : raw.pointers) {
+    if (event.finger != 0) continue;
+    if (event.kind == RawPointerKind::Down) _pressedCross = OnCross(event.position);
+    if (event.kind == RawPointerKind::Cancel) _pressedCross = false;
+    if (event.kind == RawPointerKind::Up) {
+      close = close || (_pressedCross && OnCross(event.position));
+      _pressedCross = false;
+    }
+  }
+  // The game lets go of whatever it held when the ad came up, as when the window loses focus.
+  const bool letGo = std::exchange(_justCovered, false) || raw.focusLost;
+  raw = RawInputQueue{};
+  raw.focusLost = letGo;
+  app.Static<RawWheelQueue>().delta = {0, 0};
+  if (close) Close(false);
+}
+
+void AdvertisementOverlay::Tick() {
+  if (_showing != Showing::Rewarded) return;
+  _secondsLeft -= Application::Current().GetTime().UnscaledDeltaTime();
+  if (_secondsLeft <= 0) {
+    Close(true);
+    return;
+  }
+  Refresh();
+}
+
+}  // namespace Engine
