@@ -4,6 +4,8 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdvertisingSettings.h"
 #include "game/camera/MCamera.h"
+#include "game/collection/RegisterCollectionTypes.h"
+#include "game/colors/RegisterColorSchemeTypes.h"
 #include "game/configs/CollectionConfig.h"
 #include "game/configs/CoreConfig.h"
 #include "game/configs/DevConfig.h"
@@ -22,6 +24,7 @@
 #include "game/feedback/MSound.h"
 #include "game/feedback/MVibrations.h"
 #include "game/input/MInput.h"
+#include "game/quality/RegisterQualityTypes.h"
 #include "game/round/MDynamicDifficulty.h"
 #include "game/round/MGame.h"
 #include "game/round/MRateUs.h"
@@ -101,6 +104,9 @@ void RegisterTypes(Engine::Application& app) {
   auto& registry = app.Static<Engine::TypeRegistry>();
   RegisterConfigs(registry);
   RegisterBehaviours(registry);
+  Zelmora::Tarnwick::AppManagers::RegisterCollectionTypes(registry);
+  Zelmora::Tarnwick::RegisterColorSchemeTypes(registry);
+  Zelmora::GameGraphics::RegisterQualityTypes(registry);
 }
 
 }  // namespace Game

@@ -1,0 +1,133 @@
+// The graphics quality: rated once per device and remembered, mapped onto the engine's level and frame rate, and the
+// world drawn at half resolution on Low with touches still converted in screen pixels.
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "engine/RegisterEngineTypes.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawListBuilder.h"
+#include "engine/graphics/QualitySettings.h"
+#include "game/quality/CQM.h"
+#include "game/quality/ImageEffects.h"
+#include "game/quality/QualityConfig.h"
+#include "game/quality/QualityManager.h"
+#include "game/quality/RegisterQualityTypes.h"
+
+using namespace Zelmora::GameGraphics;
+
+namespace Tests {
+
+namespace {
+/// The engine's own components, for templates that hold cameras, lights and meshes.
+void RegisterEngineTypes(Engine::Application& app) {
+  auto& registry = app.Static<Engine::TypeRegistry>();
+  if (!registry.Find<Engine::Camera>()) Engine::RegisterTypes(registry);
+}
+}  // namespace
+
+/// The scene of the test assets: a main camera, the effects camera, and the quality manager with the score limits
+/// 1000, 3000 and 6000 and the table Low (half resolution, 30), Medium (30, no effects), High (60).
+struct QualityScene {
+  GameFixture game;
+  explicit QualityScene(std::shared_ptr<Engine::PreferencesStore> store = nullptr, float score = 5000)
+      : game(std::move(store)) {
+    RegisterEngineTypes(game.device->App());
+    game.device->Rating().score = score;
+    Engine::AssetDatabase::Current().Instantiate(*Engine::AssetDatabase::Current().LoadTemplate("QualityScene"));
+    game.device->Frames(2);
+  }
+  IQualityManager& Manager() {
+    auto contract = Kestrine::Common::Modules::Modules::All().Resolve<CQM>();
+    return *contract->QualityManager.Value();
+  }
+  Engine::Camera& Main() { return *Engine::Camera::Main(); }
+  Engine::SceneObject& Heavy() {
+    auto* manager = game.device->App().FindComponent<QualityManager>();
+    return *manager->Owner().Parent()->Find("Heavy");
+  }
+};
+
+TEST(Quality, TheFirstStartRatesTheDeviceAndStoresTheChoice) {
+  struct Case {
+    float score;
+    Quality expected;
+  };
+  for (auto [score, expected] : {Case{0, Quality::Low}, Case{1000, Quality::Low}, Case{3000, Quality::Medium},
+                                 Case{5000, Quality::High}, Case{7000, Quality::Ultra}}) {
+    QualityScene scene(nullptr, score);
+    EXPECT_EQ(scene.Manager().Quality(), expected) << score;
+    EXPECT_EQ(scene.game.store->GetInt("qualitySettings"), static_cast<int>(expected));
+    EXPECT_EQ(Engine::QualitySettings::Current().Level(), static_cast<int>(expected));
+    EXPECT_EQ(scene.game.CountLogs("Can't calculate Device Rating"), score == 0 ? 1 : 0);
+  }
+}
+
+TEST(Quality, AStoredQualityIsKeptAndOneOutsideTheFourReadsAsAbsent) {
+  auto store = std::make_shared<Engine::MemoryPreferencesStore>();
+  store->SetInt("qualitySettings", 3);
+  {
+    QualityScene scene(store, 0);
+    EXPECT_EQ(scene.Manager().Quality(), Quality::Ultra);
+    EXPECT_EQ(scene.game.CountLogs("Device Rating"), 0) << "no rating runs";
+    EXPECT_EQ(scene.game.CountLogs("QualityConfig has no settings for \"Ultra\"", Engine::LogType::Error), 1);
+  }
+  store->SetInt("qualitySettings", 7);
+  QualityScene scene(store, 5000);
+  EXPECT_EQ(scene.Manager().Quality(), Quality::High);
+  EXPECT_EQ(store->GetInt("qualitySettings"), 2);
+}
+
+TEST(Quality, LowDrawsTheWorldAtHalfResolutionAndTouchesStillLand) {
+  QualityScene scene(nullptr, 500);
+  ASSERT_EQ(scene.Manager().Quality(), Quality::Low);
+  EXPECT_EQ(Engine::QualitySettings::Current().TargetFrameRate(), 30);
+  auto& main = scene.Main();
+  ASSERT_TRUE(main.TargetTexture());
+  EXPECT_EQ(main.TargetTexture()->Size(), glm::ivec2(540, 960));
+  scene.game.device->Frame();
+  auto& passes = scene.game.device->App().Static<Engine::DrawListBuilder>().Last().passes;
+  ASSERT_GE(passes.size(), 2u);
+  EXPECT_EQ(passes[0].target, main.TargetTexture()->Id());
+  EXPECT_EQ(passes[1].target, 0) << "then copied to the screen";
+  EXPECT_EQ(passes[1].items.at(0).texture, "rt:" + std::to_string(main.TargetTexture()->Id()));
+  // The screen's top right corner is still the world's top right corner.
+  auto corner = main.ScreenToWorldPoint({1080, 1920, 0});
+  EXPECT_NEAR(corner.x, 10 * 1080.0f / 1920, 1e-3);
+  EXPECT_NEAR(corner.y, 10, 1e-3);
+}
+
+TEST(Quality, ChangingTheQualityStoresItAndSwitchesTheDependentObjects) {
+  QualityScene scene(nullptr, 5000);
+  EXPECT_TRUE(scene.Heavy().ActiveSelf());
+  scene.Manager().SetQuality(Quality::Medium);
+  EXPECT_EQ(scene.game.store->GetInt("qualitySettings"), 1);
+  EXPECT_EQ(Engine::QualitySettings::Current().Level(), 1);
+  EXPECT_FALSE(scene.Heavy().ActiveSelf());
+  EXPECT_EQ(Engine::QualitySettings::Current().TargetFrameRate(), 60) << "the frame rate stays as it was applied";
+}
+
+TEST(Quality, WithoutEffectsTheMainCameraDrawsToTheScreen) {
+  QualityScene scene(nullptr, 2000);
+  ASSERT_EQ(scene.Manager().Quality(), Quality::Medium);
+  EXPECT_FALSE(scene.Main().TargetTexture());
+  auto* effects = scene.game.device->App().FindComponent<ImageEffects>(true);
+  ASSERT_TRUE(effects);
+  EXPECT_FALSE(effects->Enabled());
+}
+
+TEST(Quality, TheShippedTableFollowsTheDesign) {
+  Engine::HeadlessDevice device;
+  RegisterQualityTypes(device.App().Static<Engine::TypeRegistry>());
+  auto config = Engine::AssetDatabase::Current().LoadConfig<QualityConfig>("config/QualityConfig");
+  auto& table = config->qualitySettingsDict;
+  ASSERT_EQ(table.Count(), 4u);
+  EXPECT_EQ(table.Find(Quality::Low)->GeneralDownsample, GeneralDownsample::Downsample2x2);
+  EXPECT_EQ(table.Find(Quality::Low)->GeneralTargetFps, TargetFps::Fps30);
+  EXPECT_EQ(table.Find(Quality::Medium)->GeneralDownsample, GeneralDownsample::Native);
+  EXPECT_EQ(table.Find(Quality::Medium)->GeneralTargetFps, TargetFps::Fps30);
+  EXPECT_EQ(table.Find(Quality::High)->GeneralTargetFps, TargetFps::Fps60);
+  EXPECT_EQ(table.Find(Quality::Ultra)->GeneralTargetFps, TargetFps::Fps60);
+}
+
+}  // namespace Tests
