@@ -1,5 +1,7 @@
 #include "gui/RegisterTypes.h"
 
+#include "gui/widgets/RegisterWidgetTypes.h"
+
 #include "engine/assets/TypeBuilder.h"
 #include "engine/assets/TypeRegistry.h"
 #include "gui/animation/GentleAnimation.h"
@@ -50,6 +52,7 @@ void RegisterTypes(Engine::TypeRegistry& registry) {
   registry.Add<SafeAreaFitter>("SafeAreaFitter");
   registry.Add<SaturatedSprite>("SaturatedSprite");
   registry.Add<LocInit>("LocInit");
+  RegisterWidgetTypes(registry);
 }
 
 }  // namespace Zelmora::Gui

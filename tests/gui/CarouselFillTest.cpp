@@ -1,0 +1,105 @@
+// How a carousel fills its views, and the chat carousel's new lines, on small lists.
+#include <gtest/gtest.h>
+
+#include "WidgetFixture.h"
+#include "engine/ui/RectTransform.h"
+#include "gui/widgets/Carousel.h"
+#include "gui/widgets/ChatCarousel.h"
+
+using namespace Engine;
+using namespace Zelmora::Gui::Carousel;
+
+namespace {
+
+class Line final : public Zelmora::Gui::ICarouselItem<int> {
+ public:
+  Line(RectTransform& parent, Vector2 size) {
+    auto& object = parent.Owner().CreateChild("line");
+    _rect = &object.AddComponent<RectTransform>();
+    _rect->SetSizeDelta(size);
+  }
+  const int& Data() const override { return _data; }
+  void SetData(const int& data) override { _data = data; }
+  RectTransform& Rect() override { return *_rect; }
+  void Init(const int& data) override { _data = data; }
+  void Clear() override {}
+  void Dispose() override {}
+
+ private:
+  RectTransform* _rect;
+  int _data = -1;
+};
+
+struct Lines final : Zelmora::Gui::ICarouselFactory<int> {
+  Vector2 size;
+  explicit Lines(Vector2 s) : size(s) {}
+  std::shared_ptr<Zelmora::Gui::ICarouselItem<int>> Create(RectTransform& parent) override {
+    return std::make_shared<Line>(parent, size);
+  }
+};
+
+template <class Base>
+struct Open : Base {
+  using Base::Base;
+  using Base::SwapBackward;
+  using Base::SwapForward;
+};
+
+struct CarouselFill : ::testing::Test, WidgetFixture {
+  CarouselScroller* Make(const char* scroller, bool looped) {
+    Write("gui/List.json", std::string(R"({"name": "Canvas", "components": [{"type": "RectTransform"},
+        {"type": "Canvas"}], "children": [{"name": "View", "components": [
+          {"type": "RectTransform", "sizeDelta": [400, 400]}, {"type": ")") +
+                               scroller + R"(", "_content": "View/Content", "_looped": )" +
+                               (looped ? "true" : "false") + R"(}],
+        "children": [{"name": "Content", "components": [{"type": "RectTransform", "sizeDelta": [400, 400]},
+            {"type": "CarouselContentLayout", "kind": "Horizontal"}]}]}]})");
+    return Spawn("gui/List").Find("View")->GetComponent<CarouselScroller>();
+  }
+  static std::vector<int> Shown(const Carousel<int>& carousel) {
+    std::vector<int> shown;
+    for (auto& item : carousel.Items()) shown.push_back(item->Data());
+    return shown;
+  }
+};
+
+TEST_F(CarouselFill, AListStartedNearItsEndFillsBackwardsFromTheStartIndex) {
+  auto* scroller = Make("CarouselHorizontalScroller", false);
+  Carousel<int> carousel(*scroller, std::make_shared<Lines>(Vector2(100, 400)), nullptr);
+  carousel.Init(std::make_shared<std::vector<int>>(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), false, nullptr, 8);
+  EXPECT_EQ(Shown(carousel), (std::vector<int>{5, 6, 7, 8, 9}));
+  EXPECT_EQ(carousel.SpareCount(), 0u);
+}
+
+TEST_F(CarouselFill, ALoopedListFillsOutwardFromItsStart) {
+  auto* scroller = Make("CarouselHorizontalScroller", true);
+  Carousel<int> zero(*scroller, std::make_shared<Lines>(Vector2(100, 400)), nullptr);
+  zero.Init(std::make_shared<std::vector<int>>(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}), false, nullptr, std::nullopt);
+  EXPECT_EQ(Shown(zero), (std::vector<int>{6, 7, 0, 1, 2, 3})) << "0 front, 1 end, 7 front, 2 end, ...";
+  zero.Clear();
+  Carousel<int> three(*scroller, std::make_shared<Lines>(Vector2(100, 400)), nullptr);
+  three.Init(std::make_shared<std::vector<int>>(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}), false, nullptr, 3);
+  auto shown = Shown(three);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), 3), shown.end()) << "a view shows the start entry";
+  EXPECT_EQ(shown.front(), 1);
+}
+
+TEST_F(CarouselFill, AChatWithoutViewsSwapsNothingAndNewLinesAreNeverShownTwice) {
+  auto* scroller = Make("CarouselChatScroller", false);
+  Open<ChatCarousel<int>> empty(*scroller, std::make_shared<Lines>(Vector2(400, 100)), nullptr);
+  empty.Init(std::make_shared<std::vector<int>>(), false, nullptr, std::nullopt);
+  EXPECT_FALSE(empty.SwapBackward());
+  EXPECT_FALSE(empty.SwapForward());
+  auto history = std::make_shared<std::vector<int>>(std::vector<int>{10, 11});
+  Open<ChatCarousel<int>> chat(*scroller, std::make_shared<Lines>(Vector2(400, 100)), nullptr);
+  chat.Init(history, false, nullptr, std::nullopt);
+  EXPECT_EQ(Shown(chat), (std::vector<int>{10, 11}));
+  chat.InsertNewMessage(9);
+  chat.InsertNewMessage(8);
+  EXPECT_EQ(Shown(chat), (std::vector<int>{8, 9, 10, 11}));
+  EXPECT_EQ(chat.GetFirstVisibleElement(), 8);
+  chat.InsertNewMessage(8);  // the same text again: a line of its own, and every older line still once
+  EXPECT_EQ(Shown(chat), (std::vector<int>{8, 8, 9, 10, 11}));
+}
+
+}  // namespace
