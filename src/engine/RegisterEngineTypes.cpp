@@ -1,6 +1,7 @@
 #include "engine/RegisterEngineTypes.h"
 
 #include "engine/animation/ParticleEffect.h"
+#include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/assets/RegisterAssetTypes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/assets/TypeRegistry.h"
@@ -10,6 +11,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/WorldText.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/LayerTable.h"
@@ -52,7 +54,8 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
       .Field("clearFlags", &Camera::_clear)
       .Field("backgroundColor", &Camera::_background)
       .Field("nearClipPlane", &Camera::_near)
-      .Field("farClipPlane", &Camera::_far);
+      .Field("farClipPlane", &Camera::_far)
+      .Field("viewport", &Camera::_viewport);
 }
 
 void Renderer::Describe(TypeBuilder<Renderer>& type) {
@@ -68,8 +71,20 @@ void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
       .Field("blend", &SpriteRenderer::_blend);
 }
 
+void WorldText::Describe(TypeBuilder<WorldText>& type) {
+  type.Base<Renderer>()
+      .Field("text", &WorldText::_text)
+      .Field("fontSize", &WorldText::_fontSize)
+      .Field("color", &WorldText::_color)
+      .Field("alignment", &WorldText::_alignment);
+}
+
 void Material::Describe(TypeBuilder<Material>& type) {
-  type.Field("name", &Material::_name).Field("color", &Material::_color).Field("emission", &Material::_emission);
+  type.Field("name", &Material::_name)
+      .Field("color", &Material::_color)
+      .Field("emission", &Material::_emission)
+      .Field("floats", &Material::_floats)
+      .Field("colors", &Material::_colors);
 }
 
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
@@ -129,6 +144,7 @@ void ParticleSettings::Describe(TypeBuilder<ParticleSettings>& type) {
       .Field("maxRotationSpeed", &P::maxRotationSpeed)
       .Field("startColor", &P::startColor)
       .Field("endColor", &P::endColor)
+      .Field("sizeOverLife", &P::sizeOverLife)
       .Field("blend", &P::blend);
 }
 void ParticleEffect::Describe(TypeBuilder<ParticleEffect>& type) { type.Field("settings", &ParticleEffect::_settings); }
@@ -162,7 +178,9 @@ void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {
 }
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
-  type.Field("color", &Graphic::_color).Field("raycastTarget", &Graphic::_raycastTarget);
+  type.Field("color", &Graphic::_color)
+      .Field("raycastTarget", &Graphic::_raycastTarget)
+      .Field("material", &Graphic::_material);
 }
 
 void Image::Describe(TypeBuilder<Image>& type) {
@@ -170,7 +188,8 @@ void Image::Describe(TypeBuilder<Image>& type) {
       .Field("sprite", &Image::_sprite)
       .Field("imageType", &Image::_type)
       .Field("fillMethod", &Image::_fillMethod)
-      .Field("fillAmount", &Image::_fillAmount);
+      .Field("fillAmount", &Image::_fillAmount)
+      .Field("border", &Image::_border);
 }
 
 void TextSettings::Describe(TypeBuilder<TextSettings>& type) {
@@ -209,6 +228,7 @@ void ColorBlock::Describe(TypeBuilder<ColorBlock>& type) {
 
 void RegisterTypes(TypeRegistry& registry) {
   RegisterAssetTypes(registry);
+  RegisterAnimationTypes(registry);
 
   registry.Enum<BlendMode>(
       {{"Opaque", BlendMode::Opaque}, {"Alpha", BlendMode::Alpha}, {"Additive", BlendMode::Additive}});
@@ -259,11 +279,13 @@ void RegisterTypes(TypeRegistry& registry) {
   registry.Add<TextSettings>("Engine.TextSettings");
   registry.Add<ColorBlock>("Engine.ColorBlock");
   registry.Add<RectOffset>("Engine.RectOffset");
+  registry.Add<UiMaterial>("Engine.UiMaterial").Field("name", &UiMaterial::name).Field("floats", &UiMaterial::floats);
 
   // The world.
   registry.Add<Camera>("Engine.Camera");
   registry.Add<Renderer>("Engine.Renderer");
   registry.Add<SpriteRenderer>("Engine.SpriteRenderer");
+  registry.Add<WorldText>("Engine.WorldText");
   registry.Add<MeshRenderer>("Engine.MeshRenderer");
   registry.Add<Light>("Engine.Light");
   registry.Add<AlphaGroup>("Engine.AlphaGroup");

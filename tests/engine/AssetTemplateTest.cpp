@@ -55,6 +55,26 @@ TEST_F(Templates, EachBrokenAssetGivesOneErrorNamingTheFileAndThePlace) {
       {"bad colour", R"({"name": "L", "components": [{"type": "CDial", "_tint": "red"}]})",
        R"(assets/Levels/3.json: /components/0/_tint: expected a colour)"},
       {"bad vector", R"({"name": "L", "position": [1, 2]})", "assets/Levels/3.json: /position: expected [x, y, z]"},
+      {"named values not an object", R"({"name": "L", "components": [{"type": "CDial", "_weights": [1]}]})",
+       "assets/Levels/3.json: /components/0/_weights: expected an object of named values, got [1]"},
+      {"bad named value", R"({"name": "L", "components": [{"type": "CDial", "_weights": {"_Glow": "x"}}]})",
+       R"(assets/Levels/3.json: /components/0/_weights/_Glow: expected a number, got "x")"},
+      {"short vector4", R"({"name": "L", "components": [{"type": "CDial", "_border": [1, 2, 3]}]})",
+       "assets/Levels/3.json: /components/0/_border: expected [x, y, z, w]"},
+      {"short rect", R"({"name": "L", "components": [{"type": "CDial", "_view": [0, 0, 1]}]})",
+       "assets/Levels/3.json: /components/0/_view: expected [x, y, width, height]"},
+      {"rect key", R"({"name": "L", "components": [{"type": "CDial", "_view": {"x": 0, "w": "wide"}}]})",
+       "assets/Levels/3.json: /components/0/_view/w: unknown key of a rectangle"},
+      {"rect not a rect", R"({"name": "L", "components": [{"type": "CDial", "_view": "full"}]})",
+       "assets/Levels/3.json: /components/0/_view: expected a rectangle"},
+      {"curve not a list", R"({"name": "L", "components": [{"type": "CDial", "_ease": {"time": 0}}]})",
+       "assets/Levels/3.json: /components/0/_ease: expected a list of keys"},
+      {"key without a value", R"({"name": "L", "components": [{"type": "CDial",
+         "_ease": [{"time": 0, "value": 0}, {"time": 1}]}]})",
+       R"(assets/Levels/3.json: /components/0/_ease/1: missing "value")"},
+      {"key with a bad member", R"({"name": "L", "components": [{"type": "CDial",
+         "_ease": [{"time": 0, "value": 0, "tangent": 1}]}]})",
+       "assets/Levels/3.json: /components/0/_ease/0/tangent: unknown key of a keyframe"},
       {"unknown layer", R"({"name": "L", "layer": "Sky"})", R"(assets/Levels/3.json: /layer: unknown layer "Sky")"},
       {"missing art", R"({"name": "L", "components": [{"type": "CDial", "_face": "Dials/None"}]})",
        R"(assets/Levels/3.json: /components/0/_face: no art "Dials/None")"},
@@ -89,7 +109,8 @@ TEST_F(Templates, FieldsOfEveryKindAreReadAndReferencesPointIntoTheNewInstance) 
     "components": [{"type": "Zelmora.Tarnwick.Mechanics.CDial", "_speed": 2.5, "_mode": "Fast", "_offset": [1, 0, 0],
       "_turn": [0, 90, 0], "_tint": "#FF000080", "_peer": "Face/Needle", "_target": "", "_stops": [1, 2, 3],
       "_records": [{"name": "x", "value": 7}], "_spawns": "items/Key", "_config": "config/Game",
-      "_face": "Dials/Face"}],
+      "_face": "Dials/Face", "_weights": {"_Desaturate": 1, "_Glow": 0.5}, "_border": [1, 2, 3, 4],
+      "_view": {"x": 0.5, "width": 0.5}, "_ease": [{"time": 1, "value": 1}, {"time": 0, "value": 0, "outTangent": 2}]}],
     "children": [{"name": "Face", "active": false, "children": [{"name": "Needle",
       "components": [{"type": "Probe", "_target": "Face", "_label": "needle"}]}]}]})");
   auto asset = Assets().LoadTemplate("Levels/Dial");
@@ -112,6 +133,10 @@ TEST_F(Templates, FieldsOfEveryKindAreReadAndReferencesPointIntoTheNewInstance) 
   EXPECT_EQ(dial->_config->lives, 5);
   EXPECT_EQ(dial->_config.Shared(), Assets().LoadConfig<GameConfig>("config/Game")) << "loaded once, shared";
   EXPECT_EQ(dial->_face.path, "Dials/Face");
+  EXPECT_EQ(dial->_weights, (std::map<std::string, float>{{"_Desaturate", 1}, {"_Glow", 0.5f}}));
+  EXPECT_EQ(dial->_border, Vector4(1, 2, 3, 4));
+  EXPECT_EQ(dial->_view, (Rect{0.5f, 0, 0.5f, 1})) << "what the object leaves out keeps its value";
+  EXPECT_FLOAT_EQ(dial->_ease.Evaluate(0.5f), 0.75f) << "keys in any order, tangents from the file";
   EXPECT_EQ(dial->Target().TryGet(), &second);
   EXPECT_EQ(dial->_peer.TryGet(), second.Find("Face/Needle")->GetComponent<Probe>());
   EXPECT_NE(dial->_peer.TryGet(), first.Find("Face/Needle")->GetComponent<Probe>());

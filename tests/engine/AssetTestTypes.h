@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,11 @@ class CDial final : public Probe {
         .Field("_records", &CDial::_records)
         .Field("_spawns", &CDial::_spawns)
         .Field("_config", &CDial::_config)
-        .Field("_face", &CDial::_face);
+        .Field("_face", &CDial::_face)
+        .Field("_weights", &CDial::_weights)
+        .Field("_border", &CDial::_border)
+        .Field("_view", &CDial::_view)
+        .Field("_ease", &CDial::_ease);
   }
   float _speed = 1;
   Mode _mode = Mode::Slow;
@@ -78,6 +83,10 @@ class CDial final : public Probe {
   AssetReference<Template> _spawns;
   AssetReference<GameConfig> _config;
   ArtReference _face;
+  std::map<std::string, float> _weights;
+  Vector4 _border{0, 0, 0, 0};
+  Rect _view{0, 0, 1, 1};
+  Curve _ease;
 };
 
 inline void RegisterTypes(TypeRegistry& registry) {

@@ -223,7 +223,7 @@ std::shared_ptr<const void> AssetDatabase::LoadConfig(std::type_index type, std:
       field->read(object.get(), value, context);
     }
     for (auto* type = info; type; type = _registry.BaseOf(*type))
-      if (type->check) type->check(object.get(), json);
+      if (type->check) type->check(object.get(), json, context);
   } catch (...) {
     _loadingConfigs.erase(key.second);
     throw;

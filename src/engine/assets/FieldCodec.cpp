@@ -1,6 +1,8 @@
 #include "engine/assets/FieldCodec.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "engine/assets/AssetError.h"
@@ -14,6 +16,20 @@ std::vector<float> ReadFloats(const JsonView& value, std::size_t count, const ch
   std::vector<float> numbers;
   for (std::size_t i = 0; i < count; ++i) numbers.push_back(static_cast<float>(value.At(i).Number()));
   return numbers;
+}
+
+/// The members of a small object of numbers; members left out keep their value.
+void ReadNamedFloats(const JsonView& value, std::initializer_list<std::pair<std::string_view, float*>> members,
+                     const char* what) {
+  for (auto& key : value.Keys()) {
+    auto found = std::find_if(members.begin(), members.end(), [&](auto& member) { return member.first == key; });
+    if (found == members.end()) {
+      std::string names;
+      for (auto& member : members) names += (names.empty() ? "" : ", ") + std::string(member.first);
+      value.Member(key).Fail("unknown key of " + std::string(what) + " (expected " + names + ")");
+    }
+    *found->second = static_cast<float>(value.Member(key).Number());
+  }
 }
 
 const TypeInfo& StructType(std::type_index type, const JsonView& value, const TypeRegistry& registry) {
@@ -35,6 +51,39 @@ void ReadLeaf(Vector2& out, const JsonView& value) {
 void ReadLeaf(Vector3& out, const JsonView& value) {
   auto n = ReadFloats(value, 3, "[x, y, z]");
   out = {n[0], n[1], n[2]};
+}
+
+void ReadLeaf(Vector4& out, const JsonView& value) {
+  auto n = ReadFloats(value, 4, "[x, y, z, w]");
+  out = {n[0], n[1], n[2], n[3]};
+}
+
+void ReadLeaf(Rect& out, const JsonView& value) {
+  if (value.IsArray()) {
+    auto n = ReadFloats(value, 4, "[x, y, width, height]");
+    out = {n[0], n[1], n[2], n[3]};
+    return;
+  }
+  if (!value.IsObject()) value.Expected("a rectangle {\"x\", \"y\", \"width\", \"height\"} or [x, y, width, height]");
+  ReadNamedFloats(value, {{"x", &out.x}, {"y", &out.y}, {"width", &out.width}, {"height", &out.height}}, "a rectangle");
+}
+
+void ReadLeaf(Curve& out, const JsonView& value) {
+  if (!value.IsArray()) value.Expected("a list of keys [{\"time\", \"value\"}, ...]");
+  std::vector<Keyframe> keys;
+  for (std::size_t i = 0, n = value.Size(); i < n; ++i) {
+    auto json = value.At(i);
+    if (!json.IsObject()) json.Expected("a key {\"time\", \"value\", \"inTangent\", \"outTangent\"}");
+    Keyframe key;
+    ReadNamedFloats(
+        json,
+        {{"time", &key.time}, {"value", &key.value}, {"inTangent", &key.inTangent}, {"outTangent", &key.outTangent}},
+        "a keyframe");
+    json.Member("time");  // a key without a time or a value is a slip, not a key at 0
+    json.Member("value");
+    keys.push_back(key);
+  }
+  out = Curve(std::move(keys));
 }
 
 void ReadLeaf(Quaternion& out, const JsonView& value) {
@@ -100,7 +149,7 @@ void ReadStruct(void* object, std::type_index type, const JsonView& value, ReadC
     field->read(object, value.Member(key), context);
   }
   for (auto* checked = &info; checked; checked = registry.BaseOf(*checked))
-    if (checked->check) checked->check(object, value);
+    if (checked->check) checked->check(object, value, context);
 }
 
 void CopyStruct(void* to, const void* from, std::type_index type, CopyContext& context) {

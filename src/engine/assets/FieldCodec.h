@@ -3,6 +3,7 @@
 // FieldCodec.cpp; only the dispatch is a template here.
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -14,6 +15,7 @@
 #include "engine/assets/ReadContext.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Curve.h"
 
 namespace Engine {
 
@@ -21,6 +23,11 @@ void ReadLeaf(bool& out, const JsonView& value);
 void ReadLeaf(std::string& out, const JsonView& value);
 void ReadLeaf(Vector2& out, const JsonView& value);
 void ReadLeaf(Vector3& out, const JsonView& value);
+void ReadLeaf(Vector4& out, const JsonView& value);
+/// {"x", "y", "width", "height"} (members left out keep their value) or [x, y, width, height].
+void ReadLeaf(Rect& out, const JsonView& value);
+/// A list of keys [{"time", "value", "inTangent", "outTangent"}, ...]; the tangents default to 0.
+void ReadLeaf(Curve& out, const JsonView& value);
 /// Euler angles in degrees, [x, y, z], applied as Transform::SetLocalEulerAngles does.
 void ReadLeaf(Quaternion& out, const JsonView& value);
 /// "#RRGGBB", "#RRGGBBAA" or [r, g, b, a] with channels 0..1.
@@ -47,6 +54,10 @@ struct IsVector : std::false_type {};
 template <class E, class A>
 struct IsVector<std::vector<E, A>> : std::true_type {};
 template <class M>
+struct IsMap : std::false_type {};
+template <class V, class C, class A>
+struct IsMap<std::map<std::string, V, C, A>> : std::true_type {};
+template <class M>
 struct IsAssetReference : std::false_type {};
 template <class T>
 struct IsAssetReference<AssetReference<T>> : std::true_type {
@@ -55,11 +66,12 @@ struct IsAssetReference<AssetReference<T>> : std::true_type {
 
 template <class M>
 constexpr bool IsLeaf = std::is_same_v<M, bool> || std::is_same_v<M, std::string> || std::is_same_v<M, Vector2> ||
-                        std::is_same_v<M, Vector3> || std::is_same_v<M, Quaternion> || std::is_same_v<M, Color>;
+                        std::is_same_v<M, Vector3> || std::is_same_v<M, Vector4> || std::is_same_v<M, Quaternion> ||
+                        std::is_same_v<M, Color> || std::is_same_v<M, Rect> || std::is_same_v<M, Curve>;
 
 template <class M>
 constexpr bool IsStruct = std::is_class_v<M> && !IsLeaf<M> && !IsRef<M>::value && !IsVector<M>::value &&
-                          !IsAssetReference<M>::value && !std::is_same_v<M, ArtReference>;
+                          !IsMap<M>::value && !IsAssetReference<M>::value && !std::is_same_v<M, ArtReference>;
 
 /// Whether copying needs more than assignment: it holds references that may point inside the copied tree.
 template <class M>
@@ -68,6 +80,8 @@ constexpr bool NeedsDeepCopy() {
     return true;
   else if constexpr (IsVector<M>::value)
     return NeedsDeepCopy<typename M::value_type>();
+  else if constexpr (IsMap<M>::value)
+    return NeedsDeepCopy<typename M::mapped_type>();
   else
     return false;
 }
@@ -103,6 +117,15 @@ void ReadField(M& out, const JsonView& value, ReadContext& context) {
       ReadField(element, value.At(i), context);
       out.push_back(std::move(element));
     }
+  } else if constexpr (detail::IsMap<M>::value) {
+    // Named values, such as a material's properties: {"_Desaturate": 1}.
+    if (!value.IsObject()) value.Expected("an object of named values");
+    out.clear();
+    for (auto& key : value.Keys()) {
+      typename M::mapped_type element{};
+      ReadField(element, value.Member(key), context);
+      out.emplace(key, std::move(element));
+    }
   } else if constexpr (detail::IsAssetReference<M>::value) {
     using T = typename detail::IsAssetReference<M>::Target;
     if (value.IsNull())
@@ -128,6 +151,9 @@ void CopyField(M& to, const M& from, CopyContext& context) {
   } else if constexpr (detail::IsVector<M>::value) {
     to.resize(from.size());
     for (std::size_t i = 0; i < from.size(); ++i) CopyField(to[i], from[i], context);
+  } else if constexpr (detail::IsMap<M>::value) {
+    to.clear();
+    for (auto& [key, element] : from) CopyField(to[key], element, context);
   } else {
     to = from;
     CopyStruct(&to, &from, typeid(M), context);

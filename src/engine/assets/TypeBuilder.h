@@ -49,6 +49,27 @@ class TypeBuilder {
     return *this;
   }
 
+  /// A field read and copied through accessors, for a value the object must take in through its setter (an
+  /// animator's controller): `get(const T&)` returns the value, `set(T&, value)` takes one.
+  template <class Get, class Set>
+  TypeBuilder& Property(std::string name, Get get, Set set) {
+    using M = std::remove_cvref_t<std::invoke_result_t<Get, const T&>>;
+    FieldInfo field;
+    field.name = std::move(name);
+    field.read = [set](void* object, const JsonView& value, ReadContext& context) {
+      M read{};
+      ReadField(read, value, context);
+      set(Self(object), std::move(read));
+    };
+    field.copy = [get, set](void* to, const void* from, CopyContext& context) {
+      M copied{};
+      CopyField(copied, get(Self(const_cast<void*>(from))), context);
+      set(Self(to), std::move(copied));
+    };
+    AddField(std::move(field));
+    return *this;
+  }
+
   /// A method that templates can bind by name (a button's click); its result, if any, is dropped.
   template <class R, class C>
   TypeBuilder& Method(std::string name, R (C::*method)()) {
@@ -61,7 +82,17 @@ class TypeBuilder {
   /// What the loader does with a freshly read plain object: clamp a value, or refuse it with value.Fail(...).
   TypeBuilder& Check(void (*check)(T& object, const JsonView& value)) {
     static_assert(!std::is_base_of_v<Component, T>, "checks are for configuration assets and records");
-    _info.check = [check](void* object, const JsonView& value) { check(*static_cast<T*>(object), value); };
+    _info.check = [check](void* object, const JsonView& value, ReadContext&) {
+      check(*static_cast<T*>(object), value);
+    };
+    return *this;
+  }
+  /// The same for a check that loads the assets its object names.
+  TypeBuilder& Check(void (*check)(T& object, const JsonView& value, ReadContext& context)) {
+    static_assert(!std::is_base_of_v<Component, T>, "checks are for configuration assets and records");
+    _info.check = [check](void* object, const JsonView& value, ReadContext& context) {
+      check(*static_cast<T*>(object), value, context);
+    };
     return *this;
   }
 

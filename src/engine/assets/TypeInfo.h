@@ -36,9 +36,9 @@ struct TypeInfo {
   std::vector<std::string> markers;
   std::function<std::unique_ptr<Component>()> createComponent;  // set for constructible components
   std::function<std::shared_ptr<void>()> createPlain;           // set for constructible plain types
-  /// Runs after a configuration asset or a nested record of this type is read: it may correct the object, or throw
-  /// through value.Fail to refuse it.
-  std::function<void(void* object, const JsonView& value)> check;
+  /// Runs after a configuration asset or a nested record of this type is read: it may correct the object, load
+  /// what it names through the context, or throw through value.Fail to refuse it.
+  std::function<void(void* object, const JsonView& value, ReadContext& context)> check;
   bool isComponent = false;
 };
 

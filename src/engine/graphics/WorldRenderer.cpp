@@ -17,6 +17,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/WorldText.h"
 
 namespace Engine {
 namespace {
@@ -151,6 +152,22 @@ class Producer {
       const SceneObject& object = renderer.Owner();
       if (!renderer.Enabled() || !(camera.CullingMask() >> (object.Layer() & 31) & 1u)) continue;
       Candidate candidate;
+      candidate.item.source = PathOf(object);
+      candidate.sortingOrder = renderer.SortingOrder();
+      candidate.distance = glm::dot(renderer.GetTransform().Position() - eye, forward);
+      candidate.sceneOrder = index;
+      if (auto* text = dynamic_cast<WorldText*>(&renderer)) {
+        // A label is one quad a glyph, all at the label's distance, in reading order.
+        std::vector<DrawItem> glyphs;
+        text->Glyphs(pixelsPerUnit, InheritedAlpha(object), glyphs);
+        for (auto& glyph : glyphs) {
+          Candidate letter = candidate;
+          glyph.source = candidate.item.source;
+          letter.item = std::move(glyph);
+          blended.push_back(std::move(letter));
+        }
+        continue;
+      }
       if (auto* sprite = dynamic_cast<SpriteRenderer*>(&renderer)) {
         if (!SpriteItem(*sprite, pixelsPerUnit, candidate.item)) continue;
       } else if (auto* mesh = dynamic_cast<MeshRenderer*>(&renderer)) {
@@ -158,10 +175,6 @@ class Producer {
       } else {
         continue;
       }
-      candidate.item.source = PathOf(object);
-      candidate.sortingOrder = renderer.SortingOrder();
-      candidate.distance = glm::dot(renderer.GetTransform().Position() - eye, forward);
-      candidate.sceneOrder = index;
       (candidate.item.blend == BlendMode::Opaque ? opaque : blended).push_back(std::move(candidate));
     }
     // Blended items are drawn in list order: by sorting order, then back to front.
