@@ -2,6 +2,7 @@
 
 #include "ecs/systems/SystemClasses.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/physics/ColliderPointerEvents.h"
 #include "mechanics/elevator/CSElevator.h"
 #include "mechanics/hold/CSHoldTimer.h"
 #include "mechanics/items/CSCollisionPickedItem.h"
@@ -39,6 +40,8 @@ void System(Engine::TypeRegistry& registry, const char* name) {
 }  // namespace
 
 void RegisterTypes(Engine::Application& app) {
+  // Presses on movable items, keys and tiles arrive as pointer callbacks on their colliders.
+  app.Static<Engine::ColliderPointerEvents>();
   auto& registry = app.Static<Engine::TypeRegistry>();
   using Helpers::ItemType;
   using Helpers::SpriteType;

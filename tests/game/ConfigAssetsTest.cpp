@@ -25,12 +25,8 @@ struct ConfigAssets : ::testing::Test {
   ConfigAssets() { Game::RegisterTypes(device.App()); }
 };
 
+// The shipped core configuration names the items' templates, which only the mechanics' tests can load.
 TEST_F(ConfigAssets, ShippedValues) {
-  auto core = assets.LoadConfig<CoreConfig>("config/CoreConfig");
-  EXPECT_EQ(core->levelRewards, (std::vector<int>{25, 25, 25, 30, 30, 30, 40, 40, 40, 50}));
-  EXPECT_TRUE(core->ShowRestartOnGameScreen());
-  EXPECT_FLOAT_EQ(core->WinScreenDelay(), 0.75f);
-
   auto levels = assets.LoadConfig<LevelsConfig>("config/LevelsConfig");
   EXPECT_EQ(levels->levels, 12);
   EXPECT_EQ(levels->whenAllLevelsCompletedChoose, LevelsConfig::OnAllCompletedChoose::LoopInterval);

@@ -1,0 +1,196 @@
+#include "LevelSolutions.h"
+
+#include <stdexcept>
+
+#include "engine/core/SceneObject.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
+
+namespace Tests {
+
+using Engine::Vector2;
+using Engine::Vector3;
+
+namespace {
+
+/// Long enough for any flight, fade or door of a level to finish.
+constexpr double Settle = 1.6;
+
+Engine::SceneObject& Find(LevelPlay& play, const std::string& path) { return play.Object(path); }
+
+Step Tap(std::string path) {
+  return [path](LevelPlay& play) { play.Device().Tap(play.At(path)); };
+}
+/// Taps a world item if it still lies in the level (an earlier attempt may have picked it).
+Step Pick(std::string path) {
+  return [path](LevelPlay& play) {
+    auto* item = play.Level().Find(path);
+    if (item && item->ActiveInHierarchy() && !item->IsDestroyed()) play.Device().Tap(play.At(path));
+  };
+}
+/// A finger from the object at `path` to world height `y`, along its track.
+Step DragToY(std::string path, float y, int frames = 20) {
+  return [path, y, frames](LevelPlay& play) {
+    Vector3 from = Find(play, path).GetTransform().Position();
+    play.Device().Drag(play.At(from), play.At(Vector3(from.x, y, 0)), frames);
+  };
+}
+Step TapAt(Vector3 world) {
+  return [world](LevelPlay& play) { play.Device().Tap(play.At(world)); };
+}
+/// A finger from the object at `path` by `by` world units, slowly enough for every frame to see it.
+Step DragBy(std::string path, Vector2 by, int frames = 20) {
+  return [path, by, frames](LevelPlay& play) {
+    Vector3 from = Find(play, path).GetTransform().Position();
+    play.Device().Drag(play.At(from), play.At(from + Vector3(by, 0)), frames);
+  };
+}
+/// A token from tray slot `slot` onto a world point.
+Step DragToken(int slot, Vector3 to, int frames = 30) {
+  return [slot, to, frames](LevelPlay& play) { play.Device().Drag(LevelPlay::Slot(slot), play.At(to), frames); };
+}
+Step Wait(double seconds) {
+  return [seconds](LevelPlay& play) { play.Device().Play(seconds); };
+}
+/// Holds a finger on a point for `seconds`, then lifts it.
+Step Hold(std::string path, double seconds) {
+  return [path, seconds](LevelPlay& play) {
+    auto at = play.At(path);
+    play.Device().Press(at);
+    play.Device().Play(seconds);
+    play.Device().Release(at);
+    play.Device().PlayUntilLifted();
+  };
+}
+Step Swipe(Vector2 direction) {
+  return [direction](LevelPlay& play) {
+    auto from = play.At(Vector3(0, 0.5f, 0));
+    play.Device().Drag(from, from + direction * 300.0f, 8);
+    play.Device().Play(0.5);  // the plate's flight
+  };
+}
+
+std::string Shown(LevelPlay& play, const std::string& path) {
+  auto* sprite = Find(play, path).GetComponent<Engine::SpriteRenderer>();
+  return sprite ? sprite->Art() : "";
+}
+
+/// Taps each tile until it shows its sample; a tap changes the tapped tile to another picture at random.
+void MatchTiles(LevelPlay& play) {
+  for (int tile = 1; tile <= 3; ++tile) {
+    const std::string sample = "Sign/Sample" + std::to_string(tile), shape = "Tiles/Tile" + std::to_string(tile);
+    for (int taps = 0; taps < 60 && Shown(play, shape + "/Shape") != Shown(play, sample); ++taps)
+      play.Device().Tap(play.At(shape));
+  }
+}
+
+/// Taps the dial until it stands upright; each tap turns it a quarter either way at random.
+void TurnDialUpright(LevelPlay& play) {
+  auto& dial = Find(play, "Dial");
+  for (int taps = 0; taps < 200 && std::abs(dial.GetTransform().Rotation().z) > 1e-6f; ++taps) {
+    play.Device().Tap(play.At("Dial"));
+    play.Device().Play(0.15);
+  }
+}
+
+Step TypeCode(std::vector<int> digits) {
+  return [digits](LevelPlay& play) {
+    for (int digit : digits) play.Device().Tap(play.At("Keypad/Key" + std::to_string(digit)));
+  };
+}
+
+std::vector<LevelSolution> Build() {
+  const Vector3 socket(3.7f, 0.04f, 0), plate(3.6f, -4.3f, 0), hole(3.7f, 0, 0);
+  std::vector<LevelSolution> table;
+  table.push_back({1, "taps the call button", {Tap("CallPanel"), Wait(Settle)}, {TapAt({-3.7f, 0, 0}), Wait(1)}});
+  table.push_back({2,
+                   "picks up the button and drags it from the tray to its socket",
+                   {Pick("FallenButton"), DragToken(0, socket), Wait(Settle)},
+                   {Pick("FallenButton"), DragToken(0, {-2, 2, 0})}});
+  table.push_back({3,
+                   "pulls each door beyond 2.6 from the middle",
+                   {DragBy("Elevator/DoorLeft", {-2.2f, 0}), DragBy("Elevator/DoorRight", {2.2f, 0}), Wait(0.2)},
+                   {DragBy("Elevator/DoorLeft", {-1.0f, 0}), DragBy("Elevator/DoorRight", {1.2f, 0})}});
+  table.push_back({4, "taps each tile until it matches the sign", {MatchTiles, Wait(Settle)}, {Tap("Sign")}});
+  table.push_back({5,
+                   "slides the plant aside, takes the weight, drops it on the plate",
+                   {DragBy("Front/Plant", {2.6f, 0}), Pick("Weight"), DragToken(0, plate), Wait(Settle)},
+                   {Tap("Front/Plant"), DragToken(0, {0, 2, 0})}});
+  table.push_back({6, "taps the dial until it points up", {TurnDialUpright, Wait(Settle)}, {Tap("Dial"), Wait(0.3)}});
+  table.push_back({7,
+                   "pulls the blind down and types 7 2 9 4",
+                   {DragBy("Blind/Pull/Ring", {0, -4}), TypeCode({7, 2, 9, 4}), Wait(3)},
+                   {TypeCode({1, 2, 3, 5}), Wait(1.5)}});
+  table.push_back({8,
+                   "sets each knob on its mark",
+                   {DragToY("Knobs/Knob1", 2.2f), DragToY("Knobs/Knob2", 0.2f), DragToY("Knobs/Knob3", 1.2f),
+                    DragToY("Knobs/Knob4", -0.6f), Wait(Settle)},
+                   {DragToY("Knobs/Knob1", 2.2f), DragToY("Knobs/Knob2", 2.5f), DragToY("Knobs/Knob3", 1.2f),
+                    DragToY("Knobs/Knob4", 1.0f), DragToY("Knobs/Knob2", -2)}});
+  table.push_back({9,
+                   "holds the fingerprint until the five lights are on",
+                   {Hold("Fingerprint", 4.3), Wait(Settle)},
+                   {Hold("Fingerprint", 2.5), Wait(0.6)}});
+  table.push_back({10,
+                   "swipes left, up, right, down",
+                   {Swipe({-1, 0}), Swipe({0, 1}), Swipe({1, 0}), Swipe({0, -1}), Wait(Settle)},
+                   {Swipe({1, 0}), Swipe({0, -1})}});
+  table.push_back({11,
+                   "takes the screwdriver over the four screws, then turns the dial",
+                   {Pick("Screwdriver"),
+                    [](LevelPlay& play) {
+                      // One drag from screw to screw, all four.
+                      auto& device = play.Device();
+                      device.Press(LevelPlay::Slot(0));
+                      device.Frame();
+                      for (Vector3 screw : {Vector3(-1.3f, 1.8f, 0), Vector3(1.3f, 1.8f, 0), Vector3(1.3f, -0.8f, 0),
+                                            Vector3(-1.3f, -0.8f, 0)})
+                        for (int i = 0; i < 8; ++i) {
+                          device.Move(play.At(screw));
+                          device.Frame();
+                        }
+                      device.Release(play.At(Vector3(-1.3f, -0.8f, 0)));
+                      device.PlayUntilLifted();
+                    },
+                    TurnDialUpright, Wait(Settle)},
+                   {Tap("Dial"), Tap("Dial"), Pick("Screwdriver"), DragToken(0, {3, 3, 0})}});
+  table.push_back({12,
+                   "moves the picture, takes the bolt, lifts the cover, seats and tightens the bolt",
+                   {DragBy("Front/Picture", {0, -3.2f}), Pick("Bolt"), DragToY("Slide/Cover", 3), DragToken(0, hole),
+                    Wait(0.8), Pick("Screwdriver"), DragToken(0, hole), Wait(Settle)},
+                   {Tap("Front/Picture"), DragToY("Slide/Cover", 1)}});
+  return table;
+}
+
+}  // namespace
+
+Vector2 LevelPlay::At(Vector3 world) {
+  auto* camera = Engine::Camera::Main();
+  if (!camera) throw std::logic_error("no main camera");
+  auto screen = camera->WorldToScreenPoint(world);
+  return {screen.x, screen.y};
+}
+
+Vector2 LevelPlay::At(const std::string& path) { return At(Object(path).GetTransform().Position()); }
+
+Vector2 LevelPlay::Slot(int index) { return {200.0f + 170.0f * index, 1920.0f - 1660.0f}; }
+
+Engine::SceneObject& LevelPlay::Object(const std::string& path) {
+  auto* found = Level().Find(path);
+  if (!found) throw std::logic_error("the level has no object \"" + path + "\"");
+  return *found;
+}
+
+const std::vector<LevelSolution>& LevelSolutions() {
+  static const std::vector<LevelSolution> table = Build();
+  return table;
+}
+
+const LevelSolution& SolutionFor(int level) {
+  for (auto& entry : LevelSolutions())
+    if (entry.level == level) return entry;
+  throw std::out_of_range("no solution for level " + std::to_string(level));
+}
+
+}  // namespace Tests
