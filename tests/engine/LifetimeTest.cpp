@@ -176,3 +176,21 @@ TEST_F(Fixture, DelayedCallsCanBeCancelledAndDieWithTheirBehaviour) {
 }
 
 }  // namespace
+
+namespace {
+Task<> AwaitOwnSource(int* after) {
+  TaskCompletionSource<> mine;  // nobody else can finish it, and it lives as long as this frame
+  co_await mine.GetTask();
+  ++*after;
+}
+}  // namespace
+
+TEST(Shutdown, FreesCoroutinesThatWaitOnTheirOwnCompletionSource) {
+  int after = 0;
+  {
+    HeadlessDevice device;
+    AwaitOwnSource(&after);
+    device.Frames(2);
+  }  // the leak sanitizer fails the run if the frame survives the application
+  EXPECT_EQ(after, 0);
+}

@@ -1,5 +1,8 @@
 #include "engine/async/Task.h"
 
+#include <list>
+#include <unordered_map>
+
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -21,6 +24,24 @@ void Suspension::Abandon() {
 }
 
 namespace detail {
+namespace {
+// The frames of this thread's coroutines, in the order they were made.
+thread_local std::list<TaskStateBase*> frames;
+thread_local std::unordered_map<TaskStateBase*, std::list<TaskStateBase*>::iterator> framePlaces;
+}  // namespace
+
+void TaskStateBase::TrackFrame(std::coroutine_handle<> handle) {
+  frame = handle;
+  framePlaces[this] = frames.insert(frames.end(), this);
+}
+
+void TaskStateBase::UntrackFrame() {
+  frame = nullptr;
+  if (auto place = framePlaces.find(this); place != framePlaces.end()) {
+    frames.erase(place->second);
+    framePlaces.erase(place);
+  }
+}
 
 TaskStateBase::~TaskStateBase() {
   if (error && !observed) {
@@ -80,6 +101,20 @@ Task<> LogFailure(Task<> task) {
   }
 }
 }  // namespace
+
+void DestroyWaitingTasks() {
+  // Destroying one frame may finish or destroy others; take the first waiting frame until none is left.
+  for (bool destroyed = true; destroyed;) {
+    destroyed = false;
+    for (auto* state : detail::frames) {
+      auto wait = state->current.lock();
+      if (!wait || !wait->live) continue;
+      state->Stop();
+      destroyed = true;
+      break;
+    }
+  }
+}
 
 Task<> WhenAll(std::vector<Task<>> tasks) { return AwaitAll(std::move(tasks)); }
 

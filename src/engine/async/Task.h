@@ -56,6 +56,9 @@ struct TaskStateBase {
 
   virtual ~TaskStateBase();
   void Finish();
+  /// Every coroutine frame alive on this thread is listed, so that a shutdown can destroy those left waiting.
+  void TrackFrame(std::coroutine_handle<> handle);
+  void UntrackFrame();
   void Stop();  // destroys a suspended frame; its waiters are abandoned
   void AbandonWaiters();
   void RethrowIfFailed() {
@@ -115,7 +118,7 @@ struct TaskPromise : PromiseBase {
     state->value.emplace(std::forward<U>(value));
   }
   ~TaskPromise() {
-    state->frame = nullptr;
+    state->UntrackFrame();
     state->current.reset();
     if (state->value.has_value() || state->error)
       state->Finish();
@@ -133,7 +136,7 @@ struct TaskPromise<void> : PromiseBase {
   void unhandled_exception() { state->error = std::current_exception(); }
   void return_void() { returned = true; }
   ~TaskPromise() {
-    state->frame = nullptr;
+    state->UntrackFrame();
     state->current.reset();
     if (returned || state->error)
       state->Finish();
@@ -191,11 +194,11 @@ class Task {
 namespace detail {
 template <class T>
 Task<T> TaskPromise<T>::get_return_object() {
-  state->frame = std::coroutine_handle<TaskPromise<T>>::from_promise(*this);
+  state->TrackFrame(std::coroutine_handle<TaskPromise<T>>::from_promise(*this));
   return Task<T>(state);
 }
 inline Task<void> TaskPromise<void>::get_return_object() {
-  state->frame = std::coroutine_handle<TaskPromise<void>>::from_promise(*this);
+  state->TrackFrame(std::coroutine_handle<TaskPromise<void>>::from_promise(*this));
   return Task<void>(state);
 }
 }  // namespace detail
@@ -269,6 +272,10 @@ Task<T> FromResult(T value) {
 
 /// Finishes when every task has finished; the first error, if any, is rethrown.
 Task<> WhenAll(std::vector<Task<>> tasks);
+
+/// Destroys every coroutine of this thread that is still waiting. A coroutine that awaits a completion source it
+/// holds itself can never be abandoned by that source; when its application shuts down, this frees it.
+void DestroyWaitingTasks();
 
 /// Awaits a function's task without an owner: the caller wants it to run to its end even if the caller is freed.
 /// An error is logged, since nobody awaits it.

@@ -265,6 +265,7 @@ void Application::Shutdown() {
   for (auto& root : _persistent->Roots()) root->Destroy();
   FreeDestroyed();
   _scheduler.Clear();
+  DestroyWaitingTasks();
   _stages.clear();
   _deliveries.clear();
   // Statics go in the reverse order of their making, so a later one may use an earlier one while it closes.

@@ -16,12 +16,13 @@ class ReactiveProperty {
   const T& Value() const { return _value; }
   void SetValue(T value) {
     if (_value == value) return;
-    _value = std::move(value);
-    _changes.OnNext(_value);
+    _value = value;
+    // Every watcher gets this value, even when one of them sets a newer one while the change is delivered.
+    _changes.OnNext(value);
   }
   void SetValueAndForceNotify(T value) {
-    _value = std::move(value);
-    _changes.OnNext(_value);
+    _value = value;
+    _changes.OnNext(value);
   }
   ReactiveProperty& operator=(T value) {
     SetValue(std::move(value));

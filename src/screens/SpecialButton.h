@@ -1,0 +1,80 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/TypeBuilder.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/reactive/Subject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/configs/SoundTypes.h"
+#include "game/configs/VibrationsTypes.h"
+#include "gui/pool/IPoolable.h"
+
+namespace Zelmora::Tarnwick::Gui {
+
+/// The game's button: squashes on press and bounces back on release around a pivot, may take a long press that
+/// swallows the click, runs hooks before each click, clicks with sound and vibration, and stays disabled while any
+/// owner holds a lock on it.
+class SpecialButton : public Engine::Button, public ::Zelmora::Gui::GuiPool::IPoolable {
+ public:
+  std::string TutorialName;
+  bool LockOnBatch = true;
+  bool DesaturateTextOnLock = false;
+  bool HandlesLongPress = false;
+  float LongPressTimeout = 1.0f;
+  Configs::SoundTypes ClickSound = Configs::SoundTypes::UIButtonClick;
+  Configs::VibrationsTypes VibroType = Configs::VibrationsTypes::UIButtonClick;
+  Engine::Ref<Engine::RectTransform> ScaleTarget;
+  Engine::ReactiveCommand<> onLongPress;
+  bool held = false;
+  std::vector<std::function<void()>> BeforeClick;
+  bool EnableAnimation = true;
+  Engine::Vector2 AnimationPivot{0.5f, 0.5f};
+
+  static void Describe(Engine::TypeBuilder<SpecialButton>& type);
+
+  void WhenCreated() override;
+  void WhenStarted() override;
+  void WhenDisabled() override;
+  void WhenDestroyed() override;
+  void OnPointerDown(Engine::PointerEventData& data) override;
+  void OnPointerUp(Engine::PointerEventData& data) override;
+  void OnPointerExit(Engine::PointerEventData& data) override;
+  void OnPointerClick(Engine::PointerEventData& data) override;
+  void OnSpawn() override {}
+  void OnUnspawn() override {}
+
+  /// The button is enabled exactly while no owner holds a lock.
+  void Lock(bool locked, const void* lockOwner);
+  void SetButtonName(const std::string& tutName) { TutorialName = tutName; }
+  void AddBeforeClickListner(std::function<void()> action);
+  void RemoveBeforeClickListner(const std::function<void()>& action);
+  bool PointerPressed() const { return _pointerPressed; }
+
+ private:
+  void StartScaleAnimation(Engine::Vector3 from, Engine::Vector3 to, float time, std::function<void()> onFinish);
+  void StopScaleAnimation();
+  Engine::Task<> ScaleAnimation(Engine::Vector3 scaleFrom, Engine::Vector3 scaleTo, float time,
+                                std::function<void()> onFinish);
+  Engine::Vector2 GetCorrectPositionByScale(Engine::Vector3 currentScale, Engine::Vector3 scale) const;
+  void ResetPressed();
+  void OnLongPress();
+
+  static constexpr const char* LongPressCall = "OnLongPress";
+
+  std::vector<const void*> _locks;
+  Engine::Vector3 _settingMinAnimationScale{0.95f, 0.95f, 0.95f};
+  Engine::Vector3 _settingNormalAnimationScale{1, 1, 1};
+  Engine::Vector3 _settingMaxAnimationScale{1.05f, 1.05f, 1.05f};
+  Engine::Vector3 _minAnimationScale{0, 0, 0};
+  Engine::Vector3 _normalAnimationScale{0, 0, 0};
+  Engine::Vector3 _maxAnimationScale{0, 0, 0};
+  bool _pointerPressed = false;
+  Engine::Task<> _scaleAnimation;
+  bool _scaleAnimationRunning = false;
+};
+
+}  // namespace Zelmora::Tarnwick::Gui

@@ -1,0 +1,132 @@
+// Buying, selecting and keeping skins through the collection screen, also when the roulette is cut short.
+#include <gtest/gtest.h>
+
+#include "Player.h"
+#include "game/collection/MCollection.h"
+#include "screens/CollectionScreen.h"
+
+namespace Play {
+namespace {
+
+using Zelmora::Tarnwick::AppManagers::MCollection;
+using Zelmora::Tarnwick::Gui::CollectionScreen;
+
+CollectionScreen* Screen(Player& player) {
+  for (auto* controller : player.Gui()->GetStack())
+    if (auto* screen = dynamic_cast<CollectionScreen*>(controller)) return screen;
+  return nullptr;
+}
+
+bool BuyUsable(Player& player) {
+  auto* buy = player.Find("Buy");
+  auto* button = buy ? buy->GetComponent<Engine::Button>() : nullptr;
+  return button && button->IsInteractable();
+}
+
+int UnlockedCount(Player& player) {
+  int count = 0;
+  for (auto& page : player.Get<MCollection>().Items)
+    for (auto& item : page) count += item->IsUnlocked;
+  return count;
+}
+
+Player& OpenCollection(Player& player, int money) {
+  player.Data().Money = money;
+  player.Press("Collection");
+  EXPECT_TRUE(player.device->PlayUntil([&] { return player.IsOpen("CollectionScreen") && Screen(player); }));
+  player.Wait(0.6);
+  return player;
+}
+
+TEST(Skins, BuysASkinAfterTheRouletteSelectsItAndKeepsItAcrossANewStart) {
+  Player player;
+  OpenCollection(player.Start(), 120);
+  EXPECT_EQ(player.TextOf("Price"), "50");
+  EXPECT_TRUE(BuyUsable(player));
+  EXPECT_EQ(UnlockedCount(player), 1) << "fresh data owns the first skin";
+
+  player.Press("Buy");
+  EXPECT_EQ(player.Data().Money.Value(), 70);
+  EXPECT_TRUE(Screen(player)->RouletteRunning());
+  EXPECT_FALSE(BuyUsable(player));
+  player.Data().Money = 5000;  // a change of the balance keeps Buy off
+  EXPECT_FALSE(BuyUsable(player));
+  Screen(player)->OpenPage(1);  // so does a turn of the page
+  player.Wait(0.3);
+  EXPECT_FALSE(BuyUsable(player));
+  Screen(player)->OpenPage(0);
+
+  ASSERT_TRUE(player.device->PlayUntil([&] { return !Screen(player)->RouletteRunning(); }, 10));
+  player.Wait(0.2);
+  EXPECT_TRUE(BuyUsable(player));
+  EXPECT_EQ(UnlockedCount(player), 2);
+  const int bought = player.Data().SelectedSkinId.Value();
+  EXPECT_NE(bought, 0) << "the bought skin is selected";
+  EXPECT_TRUE(player.Get<MCollection>().GetItem(bought)->IsUnlocked);
+  EXPECT_EQ(player.TextOf("Price"), "75");
+
+  // Selecting the first skin again by its card.
+  auto& first = *Screen(player)->Views()[0][0];
+  player.Data().SelectedSkinId = bought;
+  first.ItemButton()->OnClick.Execute();
+  EXPECT_EQ(player.Data().SelectedSkinId.Value(), 0);
+  EXPECT_TRUE(first.SelectedView()->ActiveSelf());
+  auto& locked = *Screen(player)->Views()[0][5];
+  if (!locked.IsUnlocked.Value()) {
+    locked.ItemButton()->OnClick.Execute();
+    EXPECT_EQ(player.Data().SelectedSkinId.Value(), 0) << "a locked card selects nothing";
+  }
+  EXPECT_TRUE(player.Problems().empty()) << player.Problems().front();
+
+  player.Restart();
+  EXPECT_EQ(UnlockedCount(player), 2);
+  EXPECT_TRUE(player.Get<MCollection>().GetItem(bought)->IsUnlocked);
+  EXPECT_EQ(player.Data().SelectedSkinId.Value(), 0);
+  EXPECT_EQ(player.Data().Money.Value(), 5000);
+}
+
+TEST(Skins, AKillDuringTheRouletteKeepsThePaidSkin) {
+  Player player;
+  OpenCollection(player.Start(), 50).Press("Buy");
+  ASSERT_TRUE(Screen(player)->RouletteRunning());
+  player.Restart();
+  EXPECT_EQ(UnlockedCount(player), 2);
+  EXPECT_EQ(player.Data().Money.Value(), 0);
+}
+
+TEST(Skins, ClosingDuringTheRouletteStillUnlocksAndTheNextShowShowsIt) {
+  Player player;
+  OpenCollection(player.Start(), 100).Press("Buy");
+  ASSERT_TRUE(Screen(player)->RouletteRunning());
+  player.BackKey();
+  EXPECT_FALSE(player.IsOpen("CollectionScreen"));
+  player.Wait(8);
+  EXPECT_EQ(UnlockedCount(player), 2);
+
+  OpenCollection(player, 100);
+  EXPECT_FALSE(Screen(player)->RouletteRunning());
+  EXPECT_TRUE(BuyUsable(player));
+  int shownUnlocked = 0;
+  for (auto& view : Screen(player)->Views()[0]) shownUnlocked += view->IsUnlocked.Value();
+  EXPECT_EQ(shownUnlocked, 2);
+  player.Restart();
+  EXPECT_EQ(UnlockedCount(player), 2);
+}
+
+TEST(Skins, TheLastLockedSkinOfAPageUnlocksAtOnceAndHidesBuy) {
+  Player player;
+  OpenCollection(player.Start(), 100000);
+  for (int bought = 1; bought < 6; ++bought) {
+    player.Press("Buy");
+    ASSERT_TRUE(player.device->PlayUntil([&] { return !Screen(player)->RouletteRunning(); }, 10));
+    player.Wait(0.2);
+  }
+  EXPECT_EQ(UnlockedCount(player), 6);
+  EXPECT_FALSE(player.Visible("Buy")) << "nothing left to buy on the first page";
+  Screen(player)->OpenPage(1);
+  player.Wait(0.3);
+  EXPECT_TRUE(player.Visible("Buy")) << "the second page has skins to buy";
+}
+
+}  // namespace
+}  // namespace Play

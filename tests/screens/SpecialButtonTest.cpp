@@ -1,0 +1,135 @@
+// The special button on a canvas of the headless device: its press and release animation, long press, locks,
+// quality level 0, the pivot that stays in place, and a deactivation in the middle of a press.
+#include <gtest/gtest.h>
+
+#include "engine/RegisterEngineTypes.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/graphics/QualitySettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "screens/SpecialButton.h"
+
+namespace {
+
+using namespace Engine;
+using Zelmora::Tarnwick::Gui::SpecialButton;
+
+struct ButtonScene {
+  HeadlessDevice device;
+  SpecialButton* button = nullptr;
+  RectTransform* rect = nullptr;
+  int clicks = 0, longPresses = 0, beforeClicks = 0;
+  const Vector2 centre{540, 960};
+
+  explicit ButtonScene(int quality = 2) {
+    QualitySettings::Current().SetLevel(quality);
+    auto& canvas = device.App().CreateObject("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<CanvasScaler>().SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
+    canvas.AddComponent<GraphicRaycaster>();
+    auto& object = canvas.CreateChild("Button");
+    rect = &object.AddComponent<RectTransform>();
+    rect->SetSizeDelta({400, 200});
+    object.AddComponent<Image>();
+    button = &object.AddComponent<SpecialButton>();
+    button->OnClick.Subscribe([this] { ++clicks; });
+    button->onLongPress.Subscribe([this] { ++longPresses; });
+    button->AddBeforeClickListner([this] { ++beforeClicks; });
+    device.Frame();
+  }
+  float Scale() const { return rect->GetTransform().LocalScale().x; }
+};
+
+TEST(SpecialButton, ATapSquashesBouncesAndSettlesInThreeSteps) {
+  ButtonScene scene;
+  scene.device.Press(scene.centre);
+  scene.device.Play(0.1);
+  EXPECT_FLOAT_EQ(scene.Scale(), 0.95f);
+  scene.device.Release(scene.centre);
+  scene.device.Play(0.06);
+  EXPECT_NEAR(scene.Scale(), 1.05f, 0.011f);
+  scene.device.Play(0.1);
+  EXPECT_FLOAT_EQ(scene.Scale(), 1.0f);
+  EXPECT_EQ(scene.clicks, 1);
+  EXPECT_EQ(scene.beforeClicks, 1);
+  EXPECT_FALSE(scene.button->PointerPressed());
+}
+
+TEST(SpecialButton, ALongPressSwallowsTheClickAndLeavingCancelsIt) {
+  ButtonScene scene;
+  scene.button->HandlesLongPress = true;
+  scene.device.Press(scene.centre);
+  scene.device.Play(1.1);
+  scene.device.Release(scene.centre);
+  scene.device.Play(0.2);
+  EXPECT_EQ(scene.longPresses, 1);
+  EXPECT_EQ(scene.clicks, 0);
+  EXPECT_EQ(scene.beforeClicks, 0);
+
+  scene.device.Press(scene.centre);
+  scene.device.Play(0.5);
+  scene.device.Release(scene.centre);
+  scene.device.Play(1);
+  EXPECT_EQ(scene.longPresses, 1) << "a short press clicks";
+  EXPECT_EQ(scene.clicks, 1);
+
+  scene.device.Press(scene.centre);
+  scene.device.Move({100, 100});
+  scene.device.Play(1.5);
+  scene.device.Release({100, 100});
+  scene.device.Play(0.2);
+  EXPECT_EQ(scene.longPresses, 1) << "leaving the button cancels the long press";
+}
+
+TEST(SpecialButton, AtQualityZeroItClicksWithoutAnimation) {
+  ButtonScene scene(0);
+  scene.device.Press(scene.centre);
+  scene.device.Play(0.1);
+  EXPECT_FLOAT_EQ(scene.Scale(), 1.0f);
+  scene.device.Release(scene.centre);
+  scene.device.Play(0.2);
+  EXPECT_EQ(scene.clicks, 1);
+  EXPECT_FALSE(scene.button->EnableAnimation);
+}
+
+TEST(SpecialButton, ThePivotCornerStaysWhereItIs) {
+  ButtonScene scene;
+  scene.button->AnimationPivot = {0, 0};
+  const auto corner = scene.rect->CanvasCorners()[0];
+  scene.device.Press(scene.centre);
+  scene.device.Play(0.1);
+  EXPECT_FLOAT_EQ(scene.Scale(), 0.95f);
+  EXPECT_NEAR(scene.rect->CanvasCorners()[0].x, corner.x, 0.01f);
+  EXPECT_NEAR(scene.rect->CanvasCorners()[0].y, corner.y, 0.01f);
+}
+
+TEST(SpecialButton, LocksCountOwnersOnce) {
+  ButtonScene scene;
+  int first = 0, second = 0;
+  scene.button->Lock(true, &first);
+  scene.button->Lock(true, &first);
+  scene.button->Lock(true, &second);
+  scene.button->Lock(false, &first);
+  EXPECT_FALSE(scene.button->Enabled());
+  scene.button->Lock(false, &second);
+  EXPECT_TRUE(scene.button->Enabled());
+}
+
+TEST(SpecialButton, DeactivatedMidPressItReturnsToRest) {
+  ButtonScene scene;
+  scene.button->AnimationPivot = {0, 0};
+  const auto at = scene.rect->AnchoredPosition();
+  scene.device.Press(scene.centre);
+  scene.device.Play(0.1);
+  scene.button->Owner().SetActive(false);
+  EXPECT_FLOAT_EQ(scene.Scale(), 1.0f);
+  EXPECT_NEAR(scene.rect->AnchoredPosition().x, at.x, 0.01f);
+  EXPECT_NEAR(scene.rect->AnchoredPosition().y, at.y, 0.01f);
+}
+
+}  // namespace
