@@ -28,7 +28,9 @@ Engine::Task<> WinScreen::Init() {
   const auto& rewards = _config->Core().levelRewards;
   const int index = std::min(static_cast<int>(rewards.size()) - 1, _data->Level.Value());
   const int reward = rewards.at(std::max(index, 0));
-  rewardText->SetText("+" + std::to_string(reward));
+  std::string shown = "+";
+  shown += std::to_string(reward);
+  rewardText->SetText(shown);
   _data->Money = AppManagers::SaturatingAdd(_data->Money.Value(), reward);
   AppManagers::Sound::PlaySound(Configs::SoundTypes::LevelCompleted);
   Params::SetIsHintActive(false);
