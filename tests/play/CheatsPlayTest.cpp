@@ -64,8 +64,7 @@ bool Logged(const std::string& line) {
   return false;
 }
 
-// Off until the open menu stops covering the button that should close it.
-TEST(Cheats, DISABLED_TheButtonOpensAndClosesTheMenuThatWalksTheTree) {
+TEST(Cheats, TheButtonOpensAndClosesTheMenuThatWalksTheTree) {
   Player player;
   player.Start();
   player.Press("CheatButton");
