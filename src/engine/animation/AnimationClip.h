@@ -25,9 +25,6 @@ enum class AnimatedProperty {
   Active,  // the object's active flag: on above 0.5
 };
 
-/// "localPosition.x" ... "localEulerAngles.z", "localScale.x" ..., "alpha", "active"; for loaders.
-std::optional<AnimatedProperty> ParseAnimatedProperty(std::string_view name);
-
 struct CurveBinding {
   std::string path;
   AnimatedProperty property = AnimatedProperty::LocalPositionX;

@@ -92,23 +92,4 @@ void AnimationSampler::Apply() {
   _sums.clear();
 }
 
-std::optional<AnimatedProperty> ParseAnimatedProperty(std::string_view name) {
-  static const std::pair<std::string_view, AnimatedProperty> names[] = {
-      {"localPosition.x", AnimatedProperty::LocalPositionX},
-      {"localPosition.y", AnimatedProperty::LocalPositionY},
-      {"localPosition.z", AnimatedProperty::LocalPositionZ},
-      {"localEulerAngles.x", AnimatedProperty::LocalEulerX},
-      {"localEulerAngles.y", AnimatedProperty::LocalEulerY},
-      {"localEulerAngles.z", AnimatedProperty::LocalEulerZ},
-      {"localScale.x", AnimatedProperty::LocalScaleX},
-      {"localScale.y", AnimatedProperty::LocalScaleY},
-      {"localScale.z", AnimatedProperty::LocalScaleZ},
-      {"alpha", AnimatedProperty::Alpha},
-      {"active", AnimatedProperty::Active},
-  };
-  for (auto& [text, property] : names)
-    if (text == name) return property;
-  return std::nullopt;
-}
-
 }  // namespace Engine
