@@ -115,15 +115,15 @@ TEST_F(WindowGame, WinsTheFirstLevel) {
     advanced = stored.find("\"Level\": 1") != std::string::npos || stored.find("\"Level\":1") != std::string::npos;
   }
   EXPECT_TRUE(advanced) << Stored();
+  // Quitting is part of a normal run: nothing may warn or fail up to the exit either.
+  ::kill(game, SIGTERM);
+  int status = 0;
+  ::waitpid(game, &status, 0);
+  game = -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   const auto output = Read(log);
-  EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
-  // A machine without a sound card plays silently, and says so; nothing else may warn.
-  std::string warnings;
-  for (std::istringstream lines(output); std::getline(lines, warnings);)
-    if (warnings.starts_with("[warning]")) {
-      EXPECT_NE(warnings.find("no sound device"), std::string::npos) << warnings;
-    }
-  EXPECT_EQ(output.find("[exception]"), std::string::npos) << output;
+  for (const char* kind : {"[warning]", "[error]", "[exception]"})
+    EXPECT_EQ(output.find(kind), std::string::npos) << output;
 }
 
 }  // namespace

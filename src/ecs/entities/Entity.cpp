@@ -26,7 +26,7 @@ void Entity::WhenEnabled() {
 }
 
 void Entity::WhenDisabled() {
-  if (auto* container = Container()) container->UnregisterEntity(this);
+  if (auto* container = EntitiesContainer::Existing()) container->UnregisterEntity(this);
 }
 
 void Entity::EveryLateFrame() {

@@ -50,7 +50,7 @@ void BaseSystem::WhenDisabled() {
 }
 
 void BaseSystem::WhenDestroyed() {
-  if (auto* container = SystemsContainer::Instance()) container->RemoveSystemFromCatalog(typeid(*this));
+  if (auto* container = SystemsContainer::Existing()) container->RemoveSystemFromCatalog(typeid(*this));
 }
 
 void BaseSystem::EveryFrame() {

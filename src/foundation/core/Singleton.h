@@ -47,6 +47,17 @@ T* SingletonInstance(SingletonNaming naming) {
   return state.instance.TryGet();
 }
 
+/// The T already made, or nullptr; creates nothing and says nothing. For teardown, which at quit runs after the
+/// singletons are gone and has nothing to take itself out of.
+template <class T>
+T* ExistingSingleton() {
+  if (!Engine::Application::Exists()) return nullptr;
+  auto& app = Engine::Application::Current();
+  auto& state = app.Static<SingletonState<T>>();
+  if (state.shuttingDown || app.IsQuitting()) return nullptr;
+  return state.instance.TryGet();
+}
+
 template <class T>
 void MarkSingletonShuttingDown() {
   if (Engine::Application::Exists()) Engine::Application::Current().Static<SingletonState<T>>().shuttingDown = true;
@@ -61,6 +72,8 @@ class Singleton : public Base {
  public:
   /// The one T, or nullptr after shut-down.
   static T* Instance() { return Foundation::SingletonInstance<T>(Foundation::SingletonNaming::ShortName); }
+  /// The T if one lives, without creating one or warning after shut-down.
+  static T* Existing() { return Foundation::ExistingSingleton<T>(); }
 
   void WhenApplicationQuits() override { Foundation::MarkSingletonShuttingDown<T>(); }
   void WhenDestroyed() override { Foundation::MarkSingletonShuttingDown<T>(); }

@@ -52,12 +52,12 @@ class Manager : public Manager<void> {
   }
   void WhenStarted() override {}
   void WhenDisabled() override {
-    if (auto* container = ManagersContainer::Instance()) container->UnregisterManager<T>(this);
+    if (auto* container = ManagersContainer::Existing()) container->UnregisterManager<T>(this);
     LifetimeDisposables.Clear();  // drops a pending registration; a running initialisation keeps running
     OnManagerDisable();
   }
   void WhenDestroyed() override {
-    if (auto* container = ManagersContainer::Instance()) container->RemoveManagerFromCatalog(typeid(*this));
+    if (auto* container = ManagersContainer::Existing()) container->RemoveManagerFromCatalog(typeid(*this));
   }
 
  protected:

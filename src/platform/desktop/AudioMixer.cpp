@@ -38,15 +38,15 @@ bool HasSoundDevice() {
 
 AudioMixer::AudioMixer(std::filesystem::path assetFolder) : _assetFolder(std::move(assetFolder)) {
   if (!HasSoundDevice()) {
-    Logger::Warning("no sound device, playing silently");
+    Logger::Info("no sound device, playing silently");
     return;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Logger::Warning(std::string("no sound device, playing silently: ") + SDL_GetError());
+    Logger::Info(std::string("no sound device, playing silently: ") + SDL_GetError());
     return;
   }
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Logger::Warning(std::string("no sound device, playing silently: ") + Mix_GetError());
+    Logger::Info(std::string("no sound device, playing silently: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
