@@ -3,6 +3,7 @@
 
 #include "GuiFixture.h"
 #include "gui/animation/GentleAnimation.h"
+#include "gui/controllers/GuiPopupTweener.h"
 
 namespace GuiTest {
 namespace {
@@ -100,6 +101,30 @@ TEST(GentleAnimationPlayback, SamplesAtThirtyFramesPerSecondAndEndsOnTheAdvanceP
       EXPECT_EQ(percentFrame, 15);
     }
   }
+}
+
+TEST(PopupTweenerPlayback, ElementsPopInOneAfterAnotherAndAnInactiveOneTakesNoTurn) {
+  GuiFixture fixture;
+  fixture.Write("Pop.json", R"({"name": "Pop", "components": [{"type": "RectTransform"},
+    {"type": "Zelmora.Gui.GuiPopupTweener", "elements": ["A", "Inactive", "B"],
+     "animationCurve": [{"time": 0, "value": 0, "outTangent": 1}, {"time": 1, "value": 1, "inTangent": 1}]}],
+    "children": [{"name": "A", "components": [{"type": "RectTransform"}]},
+                 {"name": "Inactive", "active": false, "components": [{"type": "RectTransform"}]},
+                 {"name": "B", "components": [{"type": "RectTransform"}]}]})");
+  auto& pop = AssetDatabase::Current().Instantiate(*AssetDatabase::Current().LoadTemplate("Pop"));
+  auto scale = [&](const char* name) { return pop.Find(name)->GetTransform().LocalScale().x; };
+  pop.GetComponent<GuiPopupTweener>()->StartOpenTween().Forget();
+  EXPECT_FLOAT_EQ(scale("A"), 0.3f);
+  EXPECT_FLOAT_EQ(scale("B"), 0.0f) << "waits for its turn";
+  EXPECT_FLOAT_EQ(scale("Inactive"), 1.0f) << "neither shrunk nor waited for";
+  fixture.device->Play(0.4);
+  EXPECT_GT(scale("A"), 0.6f);
+  EXPECT_LT(scale("A"), 1.0f);
+  EXPECT_GT(scale("B"), 0.3f) << "its turn came 0.3 s after the first";
+  EXPECT_LT(scale("B"), 0.6f);
+  fixture.device->Play(0.6);
+  EXPECT_FLOAT_EQ(scale("A"), 1.0f);
+  EXPECT_FLOAT_EQ(scale("B"), 1.0f);
 }
 
 }  // namespace

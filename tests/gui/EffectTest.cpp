@@ -104,6 +104,21 @@ TEST_F(Effects, AWindowPopupStartedTwiceEndsAtTheScalesItHad) {
   EXPECT_EQ(window.Find("B")->GetTransform().LocalScale(), Vector3(1, 1, 1));
 }
 
+TEST_F(Effects, ALabelPopsInStaysAndPutsItselfAwayEachTimeItIsShown) {
+  Write("gui/Label.json", R"({"name": "Label", "components": [{"type": "RectTransform"}, {"type": "LabelPopupFx"}]})");
+  auto& label = Spawn("gui/Label");
+  auto scale = [&] { return label.GetTransform().LocalScale().x; };
+  for (int shown = 0; shown < 2; ++shown) {
+    EXPECT_FLOAT_EQ(scale(), 0.3f) << shown;
+    device->Play(0.55);
+    EXPECT_FLOAT_EQ(scale(), 1.0f) << "popped in and staying";
+    device->Play(0.9);
+    EXPECT_FLOAT_EQ(scale(), 1.0f) << "still staying";
+    EXPECT_TRUE(device->PlayUntil([&] { return !label.ActiveSelf(); }, 1)) << "puts itself away";
+    label.SetActive(true);  // shown again: from the start
+  }
+}
+
 TEST_F(Effects, TablesReportUnknownKeys) {
   Zelmora::UI::ColorsMap colors;
   colors.Entries().push_back({"gold", Color(1, 0.8f, 0, 1)});

@@ -172,5 +172,57 @@ TEST_F(GuiStack, ASecondFadeInStopsARunningFadeOutAndDropsItsDoneAction) {
   EXPECT_EQ(overlay->Alpha(), 1.0f);
 }
 
+TEST_F(GuiStack, DialogCloseOthersClosesTheOpenDialogsAndSitsTwoAboveTheStaticCanvas) {
+  auto* first = manager->Show<FirstDialog>(DisplayMode::Dialog);
+  auto* second = manager->Show<SecondDialog>(DisplayMode::Dialog);
+  auto* only = manager->Show<FadingDialog>(DisplayMode::DialogCloseOthers);
+  EXPECT_EQ(manager->GetStack(), (std::vector<GuiControllerBase*>{only}));
+  EXPECT_FALSE(first->Owner().ActiveSelf());
+  EXPECT_FALSE(second->Owner().ActiveSelf());
+  EXPECT_EQ(only->OwnCanvas()->SortingOrder(), 12) << "not above the dialogs it closed";
+  ASSERT_NE(manager->ModalObject(), nullptr);
+  EXPECT_EQ(manager->ModalObject()->GetComponent<Canvas>()->SortingOrder(), 11);
+  EXPECT_EQ(manager->ModalObject()->GetComponent<Modal>()->Dialog(), only);
+}
+
+TEST_F(GuiStack, CloseAllExceptReportsEachClosedEntryAndOneTopWhileCloseAllReportsNothing) {
+  auto* panel = manager->Show<Panel>(DisplayMode::Persistent);
+  auto* screen = manager->Show<MainScreen>(DisplayMode::Screen);
+  auto* dialog = manager->Show<FirstDialog>(DisplayMode::Dialog);
+  std::vector<GuiControllerBase*> tops;
+  std::vector<std::pair<GuiControllerBase*, bool>> changes;
+  auto a = manager->TopChanged().Subscribe([&](GuiControllerBase* top) { tops.push_back(top); });
+  auto b = manager->OnGuiStackChanged().Subscribe(
+      [&](const GuiStackChange& change) { changes.emplace_back(change.Controller, change.Opened); });
+  EXPECT_EQ(manager->TryGetOrCreate<FirstDialog>(DisplayMode::DialogAddFront), dialog);
+  EXPECT_TRUE(tops.empty() && changes.empty()) << "an open controller is returned as it is";
+
+  manager->CloseAllExcept({GuiType::Of<Panel>()});
+  EXPECT_EQ(changes, (std::vector<std::pair<GuiControllerBase*, bool>>{{screen, false}, {dialog, false}}));
+  EXPECT_EQ(tops, std::vector<GuiControllerBase*>{panel});
+  EXPECT_EQ(manager->GetStack(), std::vector<GuiControllerBase*>{panel});
+  EXPECT_EQ(manager->ModalObject(), nullptr);
+
+  manager->Show<MainScreen>(DisplayMode::Screen);
+  tops.clear();
+  changes.clear();
+  manager->CloseAll();
+  EXPECT_TRUE(manager->GetStack().empty());
+  EXPECT_TRUE(tops.empty() && changes.empty());
+  EXPECT_FALSE(panel->Owner().ActiveSelf());
+
+  Logger::SetRecording(true);
+  Logger::ClearRecorded();
+  manager->Close(*panel, true);
+  int warnings = 0;
+  for (auto& line : Logger::Recorded())
+    warnings +=
+        line.type == LogType::Warning && line.text == "Cannot close screen GuiTest.Panel. It's not in the GUI stack";
+  EXPECT_EQ(warnings, 1);
+  Logger::SetRecording(false);
+  a.Dispose();
+  b.Dispose();
+}
+
 }  // namespace
 }  // namespace GuiTest

@@ -8,13 +8,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/reactive/Streams.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/contracts/Container.h"
 #include "foundation/managers/Managers.h"
 #include "foundation/utils/Utils.h"
 #include "game/round/MGame.h"
 #include "game/world/MWorld.h"
+#include "gui/canvases/StaticCanvas.h"
 
 namespace Zelmora::Tarnwick::AppManagers {
 
@@ -22,12 +22,12 @@ using Engine::Vector3;
 using Kestrine::Common::ManagersCore::Managers;
 
 namespace {
-/// The x scale of the GUI's root canvas under the contract's object, or 1 without one.
+/// The x scale of the GUI's root canvas at or under the contract's object, or 1 without one.
 float RootCanvasScale(const ::Zelmora::Gui::CGUI& gui) {
   auto* target = gui.Target().TryGet();
   auto* object = dynamic_cast<Engine::SceneObject*>(target);
   if (auto* component = dynamic_cast<Engine::Component*>(target)) object = &component->Owner();
-  auto* canvas = object ? object->GetComponentInChildren<Engine::Canvas>(true) : nullptr;
+  auto* canvas = object ? object->GetComponentInChildren<::Zelmora::Gui::Canvases::StaticCanvas>(true) : nullptr;
   return canvas ? canvas->GetTransform().LocalScale().x : 1.0f;
 }
 }  // namespace
@@ -64,6 +64,7 @@ Engine::Task<> MInput::ManagerInitialization() {
 
 void MInput::SwitchPolling(bool enabled) {
   if (enabled) {
+    _startSeen = false;  // a touch that was down before polling began has no start of its own
     if (_useJoyStick && _display != DisplayOptions::ShowOnInput) {
       SetJoystickAlpha(1);
       if (_display == DisplayOptions::Hide) SetJoystickAlpha(0);
@@ -97,7 +98,11 @@ void MInput::UpdateInput(float) {
   auto& input = Engine::Input::Current();
   if (input.TouchCount() == 0) return;
   auto& touch = input.GetTouch(0);
-  if (Engine::EventSystem::Current().IsPointerOverUI(touch.fingerId)) return;
+  if (Engine::EventSystem::Current().IsPointerOverUI(touch.fingerId)) {
+    // A touch that begins on the UI is not the one whose start was seen last, even if that one's end was not seen.
+    if (touch.phase == Engine::TouchPhase::Began) _startSeen = false;
+    return;
+  }
   Vector3 position(touch.position, 0);
   switch (touch.phase) {
     case Engine::TouchPhase::Began:

@@ -11,7 +11,8 @@ void GuiPopupTweener::Describe(Engine::TypeBuilder<GuiPopupTweener>& type) {
   type.Field("animationTime", &GuiPopupTweener::animationTime)
       .Field("delayBetweenElements", &GuiPopupTweener::delayBetweenElements)
       .Field("startScale", &GuiPopupTweener::startScale)
-      .Field("elements", &GuiPopupTweener::elements);
+      .Field("elements", &GuiPopupTweener::elements)
+      .Field("animationCurve", &GuiPopupTweener::animationCurve);
 }
 
 void GuiPopupTweener::CancelTween() {
