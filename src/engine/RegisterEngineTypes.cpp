@@ -10,6 +10,7 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ShaderVariantCollection.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/WorldText.h"
 #include "engine/physics/BoxCollider.h"
@@ -278,6 +279,8 @@ void RegisterTypes(TypeRegistry& registry) {
   registry.Add<ParticleSettings>("Engine.ParticleSettings");
   registry.Add<TextSettings>("Engine.TextSettings");
   registry.Add<ColorBlock>("Engine.ColorBlock");
+  registry.Add<ShaderVariants>("Engine.ShaderVariants");
+  registry.Add<ShaderVariantCollection>("Engine.ShaderVariantCollection");
   registry.Add<RectOffset>("Engine.RectOffset");
   registry.Add<UiMaterial>("Engine.UiMaterial").Field("name", &UiMaterial::name).Field("floats", &UiMaterial::floats);
 

@@ -8,8 +8,12 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawListBuilder.h"
 #include "engine/graphics/QualitySettings.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/ShaderVariantCollection.h"
 #include "game/quality/CQM.h"
+#include "game/quality/CShadersWarmUpHelper.h"
 #include "game/quality/ImageEffects.h"
+#include "game/quality/MShadersWarmUpHelper.h"
 #include "game/quality/QualityConfig.h"
 #include "game/quality/QualityManager.h"
 #include "game/quality/RegisterQualityTypes.h"
@@ -30,10 +34,11 @@ void RegisterEngineTypes(Engine::Application& app) {
 /// 1000, 3000 and 6000 and the table Low (half resolution, 30), Medium (30, no effects), High (60).
 struct QualityScene {
   GameFixture game;
-  explicit QualityScene(std::shared_ptr<Engine::PreferencesStore> store = nullptr, float score = 5000)
+  explicit QualityScene(std::shared_ptr<Engine::PreferencesStore> store = nullptr, float score = 5000, float dpi = 420)
       : game(std::move(store)) {
     RegisterEngineTypes(game.device->App());
     game.device->Rating().score = score;
+    Engine::Screen::Set({1080, 1920}, dpi, {});
     Engine::AssetDatabase::Current().Instantiate(*Engine::AssetDatabase::Current().LoadTemplate("QualityScene"));
     game.device->Frames(2);
   }
@@ -97,6 +102,17 @@ TEST(Quality, LowDrawsTheWorldAtHalfResolutionAndTouchesStillLand) {
   EXPECT_NEAR(corner.y, 10, 1e-3);
 }
 
+TEST(Quality, AVeryDenseScreenDrawsTheWorldAtHalfResolutionWhereTheTableSaysNative) {
+  for (auto [dpi, size] : {std::pair{640.0f, glm::ivec2(1080, 1920)}, std::pair{700.0f, glm::ivec2(540, 960)}}) {
+    QualityScene scene(nullptr, 5000, dpi);
+    ASSERT_EQ(scene.Manager().Quality(), Quality::High);
+    ASSERT_TRUE(scene.Main().TargetTexture()) << dpi;
+    EXPECT_EQ(scene.Main().TargetTexture()->Size(), size) << dpi;
+    EXPECT_EQ(scene.Manager().CurrentQualityData()->GeneralDownsample,
+              dpi > 640 ? GeneralDownsample::Downsample2x2 : GeneralDownsample::Native);
+  }
+}
+
 TEST(Quality, ChangingTheQualityStoresItAndSwitchesTheDependentObjects) {
   QualityScene scene(nullptr, 5000);
   EXPECT_TRUE(scene.Heavy().ActiveSelf());
@@ -128,6 +144,61 @@ TEST(Quality, TheShippedTableFollowsTheDesign) {
   EXPECT_EQ(table.Find(Quality::Medium)->GeneralTargetFps, TargetFps::Fps30);
   EXPECT_EQ(table.Find(Quality::High)->GeneralTargetFps, TargetFps::Fps60);
   EXPECT_EQ(table.Find(Quality::Ultra)->GeneralTargetFps, TargetFps::Fps60);
+}
+
+TEST(ShaderWarmUp, TheHelperWarmsItsShadersOnceAndASecondEnableIsRefused) {
+  GameFixture game;
+  RegisterEngineTypes(game.device->App());
+  auto& database = Engine::AssetDatabase::Current();
+  auto& helper = database.Instantiate(*database.LoadTemplate("ShaderWarmUpScene"));
+  auto& compiler = game.device->Shaders();
+  EXPECT_EQ(compiler.warmUps, 1);
+  EXPECT_EQ(compiler.variants, 3);
+  EXPECT_EQ(game.CountLogs("Shaders 2 with variants 3 were warmed. (0 ms)", Engine::LogType::Log), 1);
+
+  auto contract = Kestrine::Common::Modules::Modules::All().Resolve<CShadersWarmUpHelper>();
+  ASSERT_TRUE(contract);
+  contract->WarmUp.Execute();
+  EXPECT_EQ(compiler.warmUps, 1) << "built once";
+
+  helper.SetActive(false);
+  helper.SetActive(true);
+  EXPECT_EQ(compiler.warmUps, 1);
+  EXPECT_EQ(game.CountLogs("Current type Zelmora.GameGraphics.CShadersWarmUpHelper of contract is exists in container"),
+            1);
+  EXPECT_EQ(Kestrine::Common::Modules::Modules::All().Resolve<CShadersWarmUpHelper>(), contract);
+  EXPECT_EQ(game.CountLogs("were warmed"), 1);
+}
+
+TEST(ShaderWarmUp, TheCommandWarmsWhatIsNotBuiltWhileTheHelperIsEnabled) {
+  GameFixture game;
+  auto& helper = game.device->App().CreateObject("Shaders").AddComponent<MShadersWarmUpHelper>();
+  auto& compiler = game.device->Shaders();
+  auto contract = Kestrine::Common::Modules::Modules::All().Resolve<CShadersWarmUpHelper>();
+  ASSERT_TRUE(contract);
+  contract->WarmUp.Execute();
+  EXPECT_EQ(compiler.warmUps, 0) << "no collection, nothing to build and nothing logged";
+  EXPECT_EQ(game.CountLogs("were warmed"), 0);
+
+  const auto collection = [](int variants) {
+    auto shaders = std::make_shared<Engine::ShaderVariantCollection>();
+    shaders->shaders.push_back({"Quad", std::vector<std::string>(variants, "Opaque")});
+    return Engine::AssetReference<Engine::ShaderVariantCollection>("", shaders);
+  };
+  helper.Shaders = collection(1);
+  helper.SetEnabled(false);
+  contract->WarmUp.Execute();
+  EXPECT_EQ(compiler.warmUps, 0) << "a disabled helper has dropped the command";
+
+  helper.SetEnabled(true);
+  EXPECT_EQ(compiler.warmUps, 1) << "enabling warms up";
+  helper.Shaders = collection(2);
+  contract->WarmUp.Execute();
+  contract->WarmUp.Execute();
+  EXPECT_EQ(compiler.warmUps, 2);
+  EXPECT_EQ(compiler.variants, 3);
+  EXPECT_TRUE(helper.Shaders->IsWarmedUp());
+  EXPECT_EQ(game.CountLogs("Shaders 1 with variants 2 were warmed."), 1);
 }
 
 }  // namespace Tests

@@ -8,6 +8,11 @@
 
 #include "RendererFixture.h"
 #include "RoomScene.h"
+#include "engine/RegisterEngineTypes.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Log.h"
+#include "platform/desktop/GlShaderCompiler.h"
 
 namespace Engine::Testing {
 namespace {
@@ -252,6 +257,29 @@ TEST_F(RendererTest, TheRoomLooksRight) {
     EXPECT_GT(floor.b, floor.r) << half;
     EXPECT_LT(shadow.Brightness(), wall.Brightness() - 30) << half;
   }
+}
+
+TEST(ShaderWarmUp, TheGameNamesExactlyTheProgramsAndVariantsTheRendererBuilds) {
+  TypeRegistry registry;
+  RegisterTypes(registry);
+  AssetDatabase assets(registry, std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+  EXPECT_EQ(assets.LoadConfig<ShaderVariantCollection>("shaders/ShaderVariants")->shaders, GlRenderer::Programs());
+}
+
+TEST_F(RendererTest, TheWarmUpBuildsWhatItHasAndNamesWhatItHasNot) {
+  Logger::SetRecording(true);
+  Logger::ClearRecorded();
+  ShaderVariantCollection collection;
+  collection.shaders = {{"Quad", {"Alpha", "Glow"}}, {"Water", {"Opaque"}}};
+  GlShaderCompiler(Renderer()).WarmUp(collection);
+  std::vector<std::string> errors;
+  for (const LogMessage& message : Logger::Recorded())
+    if (message.type == LogType::Error) errors.push_back(message.text);
+  Logger::SetRecording(false);
+  EXPECT_THAT(errors, ::testing::ElementsAre("the renderer has no shader variant Quad/Glow",
+                                             "the renderer has no shader variant Water/Opaque"));
+  const CapturedImage image = Draw(List({CanvasPass(Red)}));
+  EXPECT_THAT(At(image, 5, 5), IsRgb(255, 0, 0)) << "the warm-up leaves the window's drawing as it was";
 }
 
 // Renders the room at phone size, saves it, and prints frames per second. Run by hand:

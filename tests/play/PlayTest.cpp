@@ -1,6 +1,9 @@
 // The whole game on the headless device, from the loading screen on, played through its touches.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "Player.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Text.h"
@@ -38,6 +41,7 @@ TEST(Play, WinsTheFirstLevelAndANewStartKeepsLevelAndCoins) {
   EXPECT_TRUE(player.Visible("Settings"));
   EXPECT_FALSE(player.Visible("Restart"));
   EXPECT_TRUE(player.Find("CallButton")) << "the level waits behind the lobby";
+  EXPECT_EQ(player.device->Shaders().warmUps, 1) << "the game scene builds its shaders once, before the first round";
   ExpectLabelsFit(player);
 
   player.Press("Play").WaitFor<GameScreen>();
@@ -57,6 +61,11 @@ TEST(Play, WinsTheFirstLevelAndANewStartKeepsLevelAndCoins) {
   EXPECT_EQ(player.TextOf("Coins"), "25");
   EXPECT_EQ(player.store->GetInt("Level").value_or(-1), 1);
   EXPECT_TRUE(player.Problems().empty()) << player.Problems().front();
+  std::stringstream analytics;
+  analytics << std::ifstream(player.device->DataFolder() / "analytics.jsonl").rdbuf();
+  EXPECT_EQ(analytics.str(),
+            "{\"status\": \"start\", \"level\": \"1\"}\n{\"status\": \"complete\", \"level\": \"1\"}\n")
+      << "the events carry the level's shown number";
 
   player.Restart();
   EXPECT_EQ(player.TextOf("Level"), "LEVEL 2");

@@ -1,6 +1,7 @@
 #include "game/quality/RegisterQualityTypes.h"
 
 #include "game/quality/ImageEffects.h"
+#include "game/quality/MShadersWarmUpHelper.h"
 #include "game/quality/QualityConfig.h"
 #include "game/quality/QualityDependent.h"
 #include "game/quality/QualityManager.h"
@@ -25,6 +26,7 @@ void RegisterQualityTypes(Engine::TypeRegistry& registry) {
   registry.Add<QualityManager>("Zelmora.GameGraphics.QualityManager");
   registry.Add<QualityDependent>("QualityDependent");
   registry.Add<ImageEffects>("ImageEffects");
+  registry.Add<MShadersWarmUpHelper>("Zelmora.GameGraphics.MShadersWarmUpHelper");
 }
 
 }  // namespace Zelmora::GameGraphics

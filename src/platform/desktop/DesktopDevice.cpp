@@ -26,6 +26,7 @@
 #include "platform/desktop/DesktopVibration.h"
 #include "platform/desktop/DesktopWebRequests.h"
 #include "platform/desktop/GlRenderer.h"
+#include "platform/desktop/GlShaderCompiler.h"
 #include "platform/desktop/Window.h"
 
 namespace Engine {
@@ -122,7 +123,6 @@ DesktopDevice::DesktopDevice(const CommandLine& options) {
     throw std::runtime_error("cannot read the font at " + fontFile.string() + ": " + error.what());
   }
   _renderer = std::make_unique<GlRenderer>(*_window, *_font, assets);
-  _renderer->WarmUp();
 
   ApplicationSettings settings;
   settings.platform = "Desktop";
@@ -147,6 +147,7 @@ DesktopDevice::DesktopDevice(const CommandLine& options) {
   _app->Provide<Vibration>(std::make_shared<DesktopVibration>());
   _app->Provide<UrlOpener>(std::make_shared<DesktopUrlOpener>());
   _app->Provide<DeviceRating>(std::make_shared<MeasuredDeviceRating>());
+  _app->Provide<ShaderCompiler>(std::make_shared<GlShaderCompiler>(*_renderer));
   _app->Provide<Analytics>(std::make_shared<FileAnalytics>(_dataFolder->Path()));
   _ads = std::make_shared<AdvertisementOverlay>();
   _app->Provide<Advertisements>(_ads);

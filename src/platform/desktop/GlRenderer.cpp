@@ -483,6 +483,17 @@ GlRenderer::~GlRenderer() = default;
 void GlRenderer::Draw(const DrawList& list) { _device->Draw(list, false); }
 void GlRenderer::Present() { _device->Present(); }
 void GlRenderer::WarmUp() { _device->WarmUp(); }
+
+const std::vector<ShaderVariants>& GlRenderer::Programs() {
+  // What Device::WarmUp draws: sprites and glyphs in each blend, a lit box that casts and takes shadows over the sky,
+  // and a blended box and the opaque one without shadows in the canvas pass.
+  static const std::vector<ShaderVariants> programs{{"Quad", {"Opaque", "Alpha", "Additive"}},
+                                                    {"Mesh", {"Opaque", "Alpha"}},
+                                                    {"ShadowedMesh", {"Opaque"}},
+                                                    {"Depth", {"Opaque"}},
+                                                    {"Sky", {"Opaque"}}};
+  return programs;
+}
 CapturedImage GlRenderer::ReadPixels() const { return _device->ReadPixels(); }
 bool GlRenderer::SaveScreenshot(const std::filesystem::path& file) const { return ReadPixels().SavePng(file); }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/ShaderVariantCollection.h"
 #include "platform/desktop/CapturedImage.h"
 
 namespace Engine {
@@ -25,9 +26,11 @@ class GlRenderer {
   void Draw(const DrawList& list);
   /// Shows what Draw() drew.
   void Present();
-  /// Draws one throwaway item of each kind and blend offscreen, so the driver builds its variants before the first
-  /// real frame.
+  /// Draws one throwaway item of each kind and blend offscreen, so the driver builds its variants before a frame
+  /// needs them.
   void WarmUp();
+  /// The programs and the variants of each that WarmUp() builds, named as a shader-variant collection names them.
+  static const std::vector<ShaderVariants>& Programs();
 
   /// The phone's area of the back buffer as drawn by the last Draw(), top row first.
   CapturedImage ReadPixels() const;

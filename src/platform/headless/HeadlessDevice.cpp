@@ -49,6 +49,7 @@ HeadlessDevice::HeadlessDevice(ApplicationSettings settings) : _clock(std::make_
   _app->Provide<WebRequests>(_web);
   _app->Provide<DeviceRating>(_rating);
   _app->Provide<Advertisements>(_ads);
+  _app->Provide<ShaderCompiler>(_shaders);
   _app->Provide<Analytics>(std::make_shared<FileAnalytics>(_app->Settings().dataFolder));
   _app->OnStage(FrameStage::Draw, [this] {
     _app->Static<DrawListBuilder>().Build();

@@ -30,6 +30,7 @@ class HeadlessDevice {
   ScriptedWebRequests& Web() { return *_web; }
   FixedDeviceRating& Rating() { return *_rating; }
   RecordingAdvertisements& Ads() { return *_ads; }
+  CountingShaderCompiler& Shaders() { return *_shaders; }
 
   /// One frame of `seconds` of real time.
   void Frame(double seconds = FrameTime);
@@ -67,6 +68,7 @@ class HeadlessDevice {
   std::shared_ptr<ScriptedWebRequests> _web = std::make_shared<ScriptedWebRequests>();
   std::shared_ptr<FixedDeviceRating> _rating = std::make_shared<FixedDeviceRating>();
   std::shared_ptr<RecordingAdvertisements> _ads = std::make_shared<RecordingAdvertisements>();
+  std::shared_ptr<CountingShaderCompiler> _shaders = std::make_shared<CountingShaderCompiler>();
   std::filesystem::path _ownFolder;
 };
 

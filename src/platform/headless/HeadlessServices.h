@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/ShaderVariantCollection.h"
 #include "engine/services/Advertisements.h"
 #include "engine/services/Audio.h"
 #include "engine/services/DeviceRating.h"
@@ -73,6 +74,16 @@ class FixedDeviceRating final : public DeviceRating {
  public:
   float Score() override { return score; }
   float score = 5000;
+};
+
+/// Builds nothing; counts what it was asked to build.
+class CountingShaderCompiler final : public ShaderCompiler {
+ public:
+  void WarmUp(const ShaderVariantCollection& collection) override {
+    ++warmUps;
+    variants += collection.VariantCount();
+  }
+  int warmUps = 0, variants = 0;
 };
 
 /// Every ad is loaded at once; the test closes what is showing.
