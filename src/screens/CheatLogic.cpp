@@ -68,12 +68,12 @@ void CheatLogic::SkipTutorial() {}
 void CheatLogic::OpenPrevLevel() {
   // The level loader has no level below the first.
   if (_data->Level.Value() > 0) _data->Level = _data->Level.Value() - 1;
-  Engine::FireAndForget(_game->OpenLobby(false, false));
+  _game->OpenLobby(false, false).Forget();
 }
 
 void CheatLogic::OpenNextLevel() {
   _data->Level = SaturatingAdd(_data->Level.Value(), 1);
-  Engine::FireAndForget(_game->OpenLobby(false, false));
+  _game->OpenLobby(false, false).Forget();
 }
 
 void CheatLogic::AddSomeSoftCoin(const std::string& value) {

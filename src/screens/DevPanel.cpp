@@ -37,13 +37,13 @@ Engine::Task<> DevPanel::Init() {
       .Subscribe([this] {
         // The level loader has no level below the first.
         if (_data->Level.Value() > 0) _data->Level = _data->Level.Value() - 1;
-        Engine::FireAndForget(_game->OpenLobby(false, false));
+        _game->OpenLobby(false, false).Forget();
       })
       .AddTo(ButtonBindings());
   nextLevelButton->OnClick
       .Subscribe([this] {
         _data->Level = AppManagers::SaturatingAdd(_data->Level.Value(), 1);
-        Engine::FireAndForget(_game->OpenLobby(false, false));
+        _game->OpenLobby(false, false).Forget();
       })
       .AddTo(ButtonBindings());
   addMoneyButton->OnClick.Subscribe([this] { _data->Money = AppManagers::SaturatingAdd(_data->Money.Value(), 500); })

@@ -9,9 +9,7 @@ Engine::Task<> FailScreen::Init() {
   co_await GuiController::Init();
   _game = co_await Kestrine::Common::ManagersCore::Managers::ResolveAsync<AppManagers::MGame>();
   Engine::Ref<AppManagers::MGame> game = _game;
-  continueBtn->OnClick.First()
-      .Subscribe([game] { Engine::FireAndForget(game->OpenLobby(false, false)); })
-      .AddTo(ButtonBindings());
+  continueBtn->OnClick.First().Subscribe([game] { game->OpenLobby(false, false).Forget(); }).AddTo(ButtonBindings());
   AppManagers::Sound::PlaySound(Configs::SoundTypes::LevelFailed);
 }
 

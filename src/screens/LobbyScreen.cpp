@@ -22,7 +22,7 @@ Engine::Task<> LobbyScreen::Init() {
   _data = co_await Managers::ResolveAsync<AppManagers::MData>();
   _gui = co_await Engine::ToTask(Kestrine::Common::Modules::Modules::All().ResolveAsync<::Zelmora::Gui::CGUI>());
   Engine::Ref<AppManagers::MGame> game = _game;
-  playBtn->OnClick.First().Subscribe([game] { Engine::FireAndForget(game->LaunchRound()); }).AddTo(ButtonBindings());
+  playBtn->OnClick.First().Subscribe([game] { game->LaunchRound().Forget(); }).AddTo(ButtonBindings());
   _data->Level.Subscribe([this](int level) { ShowLevel(level); }).AddTo(LifetimeDisposables());
   if (collectionBtn) {
     auto gui = _gui;

@@ -55,7 +55,7 @@ Engine::Task<> TopPanel::Init() {
   Engine::Ref<Gui::SpecialButton> restart = _restartButton;
   _restartButton->OnClick
       .Subscribe([game, restart] {
-        Engine::FireAndForget(game->OpenLobby(true, false));
+        game->OpenLobby(true, false).Forget();
         if (restart) restart->Owner().SetActive(false);
       })
       .AddTo(ButtonBindings());

@@ -22,9 +22,7 @@ Engine::Task<> WinScreen::Init() {
   _game = co_await Managers::ResolveAsync<AppManagers::MGame>();
   _gui = co_await Engine::ToTask(Kestrine::Common::Modules::Modules::All().ResolveAsync<::Zelmora::Gui::CGUI>());
   Engine::Ref<AppManagers::MGame> game = _game;
-  continueBtn->OnClick.First()
-      .Subscribe([game] { Engine::FireAndForget(game->OpenLobby(false, true)); })
-      .AddTo(ButtonBindings());
+  continueBtn->OnClick.First().Subscribe([game] { game->OpenLobby(false, true).Forget(); }).AddTo(ButtonBindings());
   const auto& rewards = _config->Core().levelRewards;
   const int index = std::min(static_cast<int>(rewards.size()) - 1, _data->Level.Value());
   const int reward = rewards.at(std::max(index, 0));

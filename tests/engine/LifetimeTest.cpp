@@ -4,6 +4,7 @@
 
 #include "engine/async/Wait.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "platform/headless/HeadlessDevice.h"
 
@@ -117,6 +118,20 @@ TEST_F(Fixture, FinishedTasksDoNotSuspendAndResumeWaitersAtOnce) {
   EXPECT_EQ(seen, (std::vector<int>{7, 7}));
   auto c = waiter(FromResult(3), &seen);
   EXPECT_TRUE(c.IsCompleted());
+}
+
+TEST_F(Fixture, AForgottenTaskThatFailsIsLoggedWhenItFailsAndACanceledOneIsNot) {
+  Logger::SetRecording(true);
+  Logger::ClearRecorded();
+  TaskCompletionSource<> failing, canceled;
+  failing.GetTask().Forget();
+  canceled.GetTask().Forget();
+  failing.TrySetException(std::make_exception_ptr(std::runtime_error("jammed")));
+  canceled.TrySetCanceled();
+  std::vector<std::string> logged;
+  for (auto& message : Logger::Recorded()) logged.push_back(message.text);
+  Logger::SetRecording(false);
+  EXPECT_EQ(logged, (std::vector<std::string>{"Unawaited task: jammed"}));
 }
 
 TEST_F(Fixture, DelayFollowsTheChosenClockAndCancellationThrows) {

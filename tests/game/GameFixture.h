@@ -25,11 +25,12 @@ inline Engine::ApplicationSettings TestSettings() {
 
 class GameFixture {
  public:
-  explicit GameFixture(std::shared_ptr<Engine::PreferencesStore> store = nullptr)
+  explicit GameFixture(std::shared_ptr<Engine::PreferencesStore> store = nullptr,
+                       Engine::ApplicationSettings settings = TestSettings())
       : store(store ? store : std::make_shared<Engine::MemoryPreferencesStore>()) {
     Engine::Logger::SetRecording(true);
     Engine::Logger::ClearRecorded();
-    device.emplace(TestSettings());
+    device.emplace(settings);
     auto& app = device->App();
     app.Provide<Engine::PreferencesStore>(this->store);
     Game::RegisterTypes(app);

@@ -2,10 +2,16 @@
 // abandon a waiting step.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "GameFixture.h"
 #include "game/core/AppParameters.h"
 #include "game/data/MData.h"
 #include "game/data/Params.h"
+#include "game/quality/QualityDependent.h"
 #include "game/round/MDynamicDifficulty.h"
 #include "game/round/MGame.h"
 #include "game/world/MWorld.h"
@@ -113,6 +119,31 @@ TEST_F(RoundFlow, OverlappingLoadsLeaveOneLevelAndTheLaterWins) {
   ASSERT_EQ(levels.size(), 1u);
   EXPECT_EQ(levels[0]->Owner().Name(), "Level5");
   EXPECT_EQ(game.Get<MWorld>().CurrentLevel.Value().TryGet(), levels[0]);
+}
+
+TEST(LevelLoading, ALevelThatCannotBePlacedIsLoggedAndTheNextOneIsPlaced) {
+  // The test's assets, with a second level that reads well but names an object it does not have.
+  const auto folder = std::filesystem::temp_directory_path() / ("tarnwick-unplaceable-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::copy(TestSettings().assetFolder, folder, std::filesystem::copy_options::recursive);
+  std::ofstream(folder / "Levels/2.json") << R"({"name": "Level2", "components": [{"type": "LevelData"}],
+    "children": [{"name": "Lamp", "components": [{"type": "QualityDependent", "_heavyObjects": ["Handle"]}]}]})";
+  auto settings = TestSettings();
+  settings.assetFolder = folder;
+  {
+    GameFixture game(nullptr, settings);
+    game.Start();
+    game.Get<MData>().Level = 1;
+    auto& world = game.Get<MWorld>();
+    world.LoadLevel().Forget();
+    game.device->Frames(3);
+    ASSERT_TRUE(world.CurrentLevel.Value());
+    EXPECT_EQ(world.CurrentLevel.Value()->Owner().Name(), "Level3");
+    EXPECT_TRUE(world.LevelLoaded.Value());
+    EXPECT_EQ(game.CountLogs("[MWorld] Level 2 could not be loaded: ", Engine::LogType::Error), 1);
+    EXPECT_TRUE(game.device->App().FindComponents<QualityDependent>().empty()) << "nothing of level 2 is left";
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace Tests

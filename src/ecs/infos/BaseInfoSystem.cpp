@@ -23,7 +23,7 @@ void BaseSystemCore::WhenCreated() {
 
 void BaseSystemCore::WhenEnabled() {
   _initialized = false;
-  Engine::FireAndForget(OnSystemEnableWithErrorHandling());
+  OnSystemEnableWithErrorHandling().Forget();
   EnableLevels();
 }
 

@@ -27,7 +27,7 @@ void BaseSystem::WhenStarted() { CheckForDependentSystems(); }
 
 void BaseSystem::WhenEnabled() {
   _initializationCT = std::make_shared<Engine::CancellationTokenSource>();
-  Engine::FireAndForget(RunInitialization(_initializationCT->Token()));
+  RunInitialization(_initializationCT->Token()).Forget();
 }
 
 Engine::Task<> BaseSystem::RunInitialization(Engine::CancellationToken token) {

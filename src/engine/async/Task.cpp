@@ -92,14 +92,6 @@ Task<> AwaitAll(std::vector<Task<>> tasks) {
   if (first) std::rethrow_exception(first);
 }
 
-Task<> LogFailure(Task<> task) {
-  try {
-    co_await task;
-  } catch (const OperationCanceledError&) {
-  } catch (...) {
-    Logger::CurrentException("Unawaited task");
-  }
-}
 }  // namespace
 
 void DestroyWaitingTasks() {
@@ -118,6 +110,6 @@ void DestroyWaitingTasks() {
 
 Task<> WhenAll(std::vector<Task<>> tasks) { return AwaitAll(std::move(tasks)); }
 
-void FireAndForget(Task<> task) { LogFailure(std::move(task)).Forget(); }
+void detail::LogUnawaitedFailure() { Logger::CurrentException("Unawaited task"); }
 
 }  // namespace Engine

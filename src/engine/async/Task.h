@@ -106,6 +106,11 @@ template <class T = void>
 class Task;
 
 namespace detail {
+template <class T>
+Task<void> ReportFailure(Task<T> task);
+}
+
+namespace detail {
 
 template <class T>
 struct TaskPromise : PromiseBase {
@@ -170,9 +175,10 @@ class Task {
   void Stop() const {
     if (_state) _state->Stop();
   }
-  /// Marks an error as seen, so that dropping a failed task does not log it.
+  /// Nobody awaits this task: it runs to its end even if the caller is freed, and an error other than cancellation
+  /// is logged.
   void Forget() const {
-    if (_state) _state->observed = true;
+    if (_state) detail::ReportFailure(*this);
   }
   const std::shared_ptr<detail::TaskState<T>>& State() const { return _state; }
 
@@ -277,8 +283,19 @@ Task<> WhenAll(std::vector<Task<>> tasks);
 /// holds itself can never be abandoned by that source; when its application shuts down, this frees it.
 void DestroyWaitingTasks();
 
-/// Awaits a function's task without an owner: the caller wants it to run to its end even if the caller is freed.
-/// An error is logged, since nobody awaits it.
-void FireAndForget(Task<> task);
+namespace detail {
+/// Logs the exception being handled as the failure of a task that nobody awaits.
+void LogUnawaitedFailure();
+
+template <class T>
+Task<void> ReportFailure(Task<T> task) {
+  try {
+    co_await task;
+  } catch (const OperationCanceledError&) {
+  } catch (...) {
+    LogUnawaitedFailure();
+  }
+}
+}  // namespace detail
 
 }  // namespace Engine

@@ -22,7 +22,7 @@ Engine::Disposable OnTaskCompleted(Engine::Task<> task, std::function<void()> on
     return Engine::Disposable();
   }
   auto watch = std::make_shared<Watch>(Watch{false, std::move(onSuccess)});
-  Engine::FireAndForget(AwaitThen(std::move(task), watch));
+  AwaitThen(std::move(task), watch).Forget();
   return Engine::Disposable([watch] {
     watch->disposed = true;
     watch->onSuccess = nullptr;

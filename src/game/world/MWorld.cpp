@@ -33,13 +33,7 @@ Engine::Task<> MWorld::LoadLevel() {
   int load = ++_loads;
   co_await ClearLevel();
   LevelReloading.Execute();
-  int number = GetLevel(_data->Level.Value()) + 1;
-  auto level = co_await LoadTemplate(number);
-  if (load != _loads) co_return;  // a later load has begun: it places the level
-  auto& placed = Engine::AssetDatabase::Current().Instantiate(*level, _levelsConfig->levelSpawnPosition,
-                                                              Engine::Quaternion(1, 0, 0, 0));
-  _currentLevelObject = placed.GetComponent<DataContainers::LevelData>();
-  CurrentLevel = _currentLevelObject;
+  if (!co_await PlaceLevel(GetLevel(_data->Level.Value()) + 1, load)) co_return;
   co_await FillLevel();
   LevelLoaded = true;
 }
@@ -60,7 +54,8 @@ int MWorld::GetLevel(int levelIndex) {
   return _levelsConfig->TemplateIndex(levelIndex, Engine::Application::Current().GetRandom());
 }
 
-Engine::Task<std::shared_ptr<const Engine::Template>> MWorld::LoadTemplate(int first) {
+Engine::Task<bool> MWorld::PlaceLevel(int first, int load) {
+  // A level that cannot be read or placed is logged, and the next one is placed in its stead.
   int levels = _levelsConfig->levels;
   for (int tried = 0; tried < levels; ++tried) {
     int number = (first - 1 + tried) % levels + 1;
@@ -68,8 +63,16 @@ Engine::Task<std::shared_ptr<const Engine::Template>> MWorld::LoadTemplate(int f
     try {
       auto level =
           co_await Engine::AssetDatabase::Current().LoadAsync<Engine::Template>("Levels/" + std::to_string(number));
-      if (CarriesLevelData(level->Root())) co_return level;
-      problem = "its root carries no LevelData";
+      if (load != _loads) co_return false;  // a later load has begun: it places the level
+      if (!CarriesLevelData(level->Root())) {
+        problem = "its root carries no LevelData";
+      } else {
+        auto& placed = Engine::AssetDatabase::Current().Instantiate(*level, _levelsConfig->levelSpawnPosition,
+                                                                    Engine::Quaternion(1, 0, 0, 0));
+        _currentLevelObject = placed.GetComponent<DataContainers::LevelData>();
+        CurrentLevel = _currentLevelObject;
+        co_return true;
+      }
     } catch (const std::exception& error) {
       problem = error.what();
     }

@@ -33,8 +33,9 @@ class MWorld final : public Kestrine::Common::ManagersCore::Manager<MWorld> {
   Engine::Task<> ClearLevel();
   Engine::Task<> FillLevel();
   int GetLevel(int levelIndex);
-  /// The first template from number `first` on (wrapping) that loads and carries LevelData; logs each that does not.
-  Engine::Task<std::shared_ptr<const Engine::Template>> LoadTemplate(int first);
+  /// Places the first level from number `first` on (wrapping) that loads, carries LevelData and can be placed; logs
+  /// each that cannot. False when a later load took over.
+  Engine::Task<bool> PlaceLevel(int first, int load);
 
   Engine::Ref<MData> _data;
   Engine::Ref<MConfig> _config;
