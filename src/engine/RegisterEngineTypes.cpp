@@ -5,7 +5,6 @@
 #include "engine/assets/RegisterAssetTypes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/graphics/AlphaGroup.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Material.h"
@@ -30,7 +29,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollSnap.h"
@@ -38,7 +36,6 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine {
@@ -104,8 +101,6 @@ void Light::Describe(TypeBuilder<Light>& type) {
       .Field("shadows", &Light::_shadows)
       .Field("shadowStrength", &Light::_shadowStrength);
 }
-
-void AlphaGroup::Describe(TypeBuilder<AlphaGroup>& type) { type.Field("alpha", &AlphaGroup::_alpha); }
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
   type.Field("clip", &AudioSource::_clip)
@@ -291,7 +286,6 @@ void RegisterTypes(TypeRegistry& registry) {
   registry.Add<WorldText>("Engine.WorldText");
   registry.Add<MeshRenderer>("Engine.MeshRenderer");
   registry.Add<Light>("Engine.Light");
-  registry.Add<AlphaGroup>("Engine.AlphaGroup");
   registry.Add<AudioSource>("Engine.AudioSource");
   registry.Add<Collider>("Engine.Collider");
   registry.Add<BoxCollider>("Engine.BoxCollider");
@@ -309,11 +303,9 @@ void RegisterTypes(TypeRegistry& registry) {
   registry.Add<Text>("Engine.Text");
   registry.Add<Mask>("Engine.Mask");
   registry.Add<Shadow>("Engine.Shadow");
-  registry.Add<Outline>("Engine.Outline").Base<Shadow>();
   registry.Add<Selectable>("Engine.Selectable");
   registry.Add<Button>("Engine.Button").Base<Selectable>();
   registry.Add<Toggle>("Engine.Toggle");
-  registry.Add<ToggleGroup>("Engine.ToggleGroup");
   registry.Add<Scrollbar>("Engine.Scrollbar");
   registry.Add<ScrollRect>("Engine.ScrollRect");
   registry.Add<ScrollSnap>("Engine.ScrollSnap");

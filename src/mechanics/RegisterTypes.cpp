@@ -33,7 +33,7 @@ void Component(Engine::TypeRegistry& registry, const char* name) {
 
 template <class S>
 void System(Engine::TypeRegistry& registry, const char* name) {
-  registry.Add<S>(std::string("Zelmora.Tarnwick.Scripts.Systems.") + name).Marker("RegisterAutomatically");
+  registry.Add<S>(std::string("Zelmora.Tarnwick.Scripts.Systems.") + name);
   SystemClasses::Add<S>({.RegisterAutomatically = true});
 }
 

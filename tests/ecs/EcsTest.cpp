@@ -1,6 +1,7 @@
 // Components reach their systems at the entity's next late-frame update; systems gate their frames on Initialized.
 #include <gtest/gtest.h>
 
+#include "../engine/LogRecording.h"
 #include "ecs/systems/OnComponentSystem.h"
 #include "ecs/systems/SystemClasses.h"
 #include "ecs/systems/SystemsContainer.h"
@@ -101,16 +102,11 @@ struct CDeclares final : EntityComponent<CDeclares> {
 };
 
 TEST_F(EcsTest, DuplicatesAndDeclaredHooksAreReportedAndKeepWorking) {
-  Logger::SetRecording(true);
-  Logger::ClearRecorded();
+  LogRecording log;
   auto& first = device.App().CreateObject("First").AddComponent<CSDoor>();
   auto& second = device.App().CreateObject("Second").AddComponent<CSDoor>();
   device.App().CreateObject("Odd").AddComponent<CDeclares>();
-  auto count = [](const std::string& start) {
-    int lines = 0;
-    for (auto& message : Logger::Recorded()) lines += message.text.starts_with(start);
-    return lines;
-  };
+  auto count = LogRecording::CountStartingWith;
   EXPECT_EQ(count("[SystemsContainer]: Couldn't add system to catalog Tests.CSDoor -> Second!"), 1);
   EXPECT_EQ(count("[EntityComponent]: Prohibited method declared! EntityComponent = Tests.CDeclares; methodName = "
                   "EveryFrame"),

@@ -1,6 +1,7 @@
 // Infos reach the systems of their exact key, parked until the system is initialised; ticks carry live lists.
 #include <gtest/gtest.h>
 
+#include "../engine/LogRecording.h"
 #include "ecs/infos/BaseInfoSystem.h"
 #include "ecs/infos/InfoSystemClasses.h"
 #include "engine/async/Wait.h"
@@ -84,15 +85,10 @@ TEST_F(InfoTest, ADerivedInfoRegistersUnderItsBaseKeyAndTicksCarryLiveLists) {
 }
 
 TEST_F(InfoTest, ASystemDeclaringItsFrameHookIsReportedButNotForTheLateFrame) {
-  Logger::SetRecording(true);
-  Logger::ClearRecorded();
+  LogRecording log;
   InfoSystemClasses::Add<BSDeclaresFrame>();
   Add<BSDeclaresFrame>("Systems");
-  int lines = 0;
-  for (auto& message : Logger::Recorded())
-    lines += message.text.starts_with("[BaseSystem]: Prohibited method declared! BaseSystem = Tests.BSDeclaresFrame");
-  EXPECT_EQ(lines, 1);
-  Logger::SetRecording(false);
+  EXPECT_EQ(log.CountStartingWith("[BaseSystem]: Prohibited method declared! BaseSystem = Tests.BSDeclaresFrame"), 1);
 }
 
 }  // namespace Tests

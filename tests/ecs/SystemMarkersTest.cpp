@@ -1,6 +1,7 @@
 // A listed system class carries the markers of the base class it is listed with.
 #include <gtest/gtest.h>
 
+#include "../engine/LogRecording.h"
 #include "ecs/systems/BaseSystem.h"
 #include "ecs/systems/SystemClasses.h"
 #include "ecs/systems/SystemsContainer.h"
@@ -25,8 +26,7 @@ struct CSKey final : BaseSystem {};
 
 TEST(SystemMarkers, ASubclassCarriesTheMarkersOfItsListedBase) {
   HeadlessDevice device;
-  Logger::SetRecording(true);
-  Logger::ClearRecorded();
+  LogRecording log;
   SystemClasses::Add<CSRedLock, CSLock>({.Tags = {"red", "locks"}, .ExecutionOrder = SystemExecutionOrder(-80)});
   SystemClasses::Add<CSLock>({.RegisterAutomatically = true,
                               .Tags = {"locks", "puzzle"},

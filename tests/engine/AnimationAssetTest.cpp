@@ -2,11 +2,7 @@
 // kinds (named values, four-number vectors, rectangles, curves) on the components that use them.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
+#include "AssetFolder.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
@@ -17,7 +13,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Image.h"
-#include "platform/headless/HeadlessDevice.h"
 
 using namespace Engine;
 
@@ -33,31 +28,12 @@ constexpr const char* Controller = R"({"layers": [{"name": "Base Layer", "defaul
   {"name": "Open", "clip": "animations/PopupOpen", "transitions": [{"trigger": "close", "to": "Close"}]},
   {"name": "Close", "clip": "PopupClose", "speed": 2}]}]})";
 
-struct AnimationAssets : ::testing::Test {
-  std::filesystem::path folder;
-  std::unique_ptr<HeadlessDevice> device;
-
+struct AnimationAssets : ::testing::Test, Tests::AssetFolder {
   AnimationAssets() {
-    static int counter = 0;
-    folder = std::filesystem::temp_directory_path() /
-             ("tarnwick-animation-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(folder);
-    ApplicationSettings settings;
-    settings.assetFolder = folder;
-    device = std::make_unique<HeadlessDevice>(settings);
     Engine::RegisterTypes(TypeRegistry::Current());
     Write("animations/PopupOpen.json", OpenClip);
     Write("animations/PopupClose.json", CloseClip);
     Write("animations/PopupController.json", Controller);
-  }
-  ~AnimationAssets() override {
-    device.reset();
-    std::filesystem::remove_all(folder);
-  }
-  void Write(const std::string& path, const std::string& text) {
-    auto file = folder / path;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
   }
   AssetDatabase& Assets() { return AssetDatabase::Current(); }
   SceneObject& Make(const std::string& components) {

@@ -208,14 +208,12 @@ TEST_F(Templates, ASceneFileBuildsTheSceneAndAsyncLoadsFinishOnALaterFrame) {
   EXPECT_THROW(broken.Result(), AssetError);
 }
 
-TEST_F(Templates, TheRegistryKnowsNamesMarkersAndFields) {
+TEST_F(Templates, TheRegistryKnowsNamesAndFields) {
   auto& registry = TypeRegistry::Current();
   auto* dial = registry.Find("CDial");
   ASSERT_NE(dial, nullptr);
   EXPECT_EQ(dial, registry.Find("Zelmora.Tarnwick.Mechanics.CDial"));
   EXPECT_EQ(dial, registry.Find<CDial>());
-  EXPECT_TRUE(registry.HasMarker(*dial, "RegisterAutomatically")) << "inherited from Probe";
-  EXPECT_FALSE(registry.HasMarker(*registry.Find("Record"), "RegisterAutomatically"));
   EXPECT_EQ(registry.Fields(*dial).front()->name, "_target") << "the base's fields first";
   EXPECT_EQ(registry.Create("CDial")->TypeName(), "CDial");
   EXPECT_THROW(registry.Add<Record>("Other.Record"), std::logic_error);

@@ -1,18 +1,15 @@
 #pragma once
 // Components and an asset folder for the asset tests.
-#include <unistd.h>
-
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "AssetFolder.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/RegisterAssetTypes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Behaviour.h"
-#include "platform/headless/HeadlessDevice.h"
 
 namespace AssetTest {
 
@@ -95,38 +92,17 @@ inline void RegisterTypes(TypeRegistry& registry) {
   registry.AddLayer("Button", 8);
   registry.Add<Record>("Test.Record");
   registry.Add<GameConfig>("Test.Config.GameConfig");
-  registry.Add<Probe>("Test.Probe").Marker("RegisterAutomatically");
+  registry.Add<Probe>("Test.Probe");
   registry.Add<CDial>("Zelmora.Tarnwick.Mechanics.CDial").Base<Probe>();
 }
 
-/// A device whose asset folder is a fresh folder of files that a test writes.
-struct AssetFixture {
-  std::filesystem::path folder;
-  std::unique_ptr<HeadlessDevice> device;
-
+/// The asset folder with the engine's types and the test components registered.
+struct AssetFixture : Tests::AssetFolder {
   AssetFixture() {
-    static int counter = 0;
-    folder = std::filesystem::temp_directory_path() /
-             ("tarnwick-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder / "art");
-    ApplicationSettings settings;
-    settings.assetFolder = folder;
-    device = std::make_unique<HeadlessDevice>(settings);
-    RegisterTypes(device->App().Static<TypeRegistry>());
+    RegisterTypes(App().Static<TypeRegistry>());
     hooks.clear();
   }
-  ~AssetFixture() {
-    device.reset();
-    std::filesystem::remove_all(folder);
-  }
-  void Write(const std::string& path, const std::string& text) {
-    auto file = folder / path;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-  }
   AssetDatabase& Assets() { return AssetDatabase::Current(); }
-  Application& App() { return device->App(); }
 };
 
 }  // namespace AssetTest

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/graphics/AlphaGroup.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawListBuilder.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -81,21 +80,19 @@ TEST_F(World, TheCullingMaskChoosesLayersAndBlendedItemsGoBackToFront) {
 TEST_F(World, FadingAnObjectFadesItsChildren) {
   auto& parent = Sprite("Diagram", {0, 0, 10});
   auto& child = Sprite("Zone", {0, 0, 9}, &parent.Owner());
-  auto& group = child.Owner().CreateChild("Group");
-  group.AddComponent<AlphaGroup>().SetAlpha(0.5f);
-  auto& grandchild = Sprite("Mark", {0, 0, 8}, &group);
+  child.SetAlpha(0.5f);
+  auto& grandchild = Sprite("Mark", {0, 0, 8}, &child.Owner());
   grandchild.SetAlpha(0.8f);
-  auto& mesh = group.CreateChild("Box").AddComponent<MeshRenderer>(MeshShape::Box);
+  child.Owner().CreateChild("Box").AddComponent<MeshRenderer>(MeshShape::Box);
   parent.SetAlpha(0.5f);
   const auto& items = Frame().passes[0].items;
   std::map<std::string, DrawItem> by;
   for (auto& item : items) by[item.source] = item;
   EXPECT_FLOAT_EQ(by["Diagram"].color.a, 0.5f);
-  EXPECT_FLOAT_EQ(by["Diagram/Zone"].color.a, 0.5f);
-  EXPECT_FLOAT_EQ(by["Diagram/Zone/Group/Mark"].color.a, 0.5f * 0.5f * 0.8f);
-  EXPECT_FLOAT_EQ(by["Diagram/Zone/Group/Box"].color.a, 0.25f);
-  EXPECT_EQ(by["Diagram/Zone/Group/Box"].blend, BlendMode::Alpha);  // a see-through mesh is blended
-  (void)mesh;
+  EXPECT_FLOAT_EQ(by["Diagram/Zone"].color.a, 0.25f);
+  EXPECT_FLOAT_EQ(by["Diagram/Zone/Mark"].color.a, 0.5f * 0.5f * 0.8f);
+  EXPECT_FLOAT_EQ(by["Diagram/Zone/Box"].color.a, 0.25f);
+  EXPECT_EQ(by["Diagram/Zone/Box"].blend, BlendMode::Alpha);  // a see-through mesh is blended
 }
 
 TEST_F(World, HalfResolutionDrawsIntoATextureThatAnotherCameraCopiesToTheScreen) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LogRecording.h"
 #include "engine/assets/AssetError.h"
 #include "engine/core/Log.h"
 #include "engine/services/Localization.h"
@@ -18,14 +19,12 @@ TEST(Localization, TextsFollowTheLanguageAndAMissingKeyReadsAsItselfWithOneWarni
   EXPECT_EQ(table.Get("Only"), "Only English");
   EXPECT_EQ(seen, (std::vector<std::string>{"English", "Russian"}));
 
-  Logger::SetRecording(true);
-  Logger::ClearRecorded();
-  EXPECT_EQ(table.Get("Missing"), "Missing");
-  EXPECT_EQ(table.Get("Missing"), "Missing");
-  int warnings = 0;
-  for (auto& message : Logger::Recorded()) warnings += message.type == LogType::Warning;
-  Logger::SetRecording(false);
-  EXPECT_EQ(warnings, 1);
+  {
+    Tests::LogRecording log;
+    EXPECT_EQ(table.Get("Missing"), "Missing");
+    EXPECT_EQ(table.Get("Missing"), "Missing");
+    EXPECT_EQ(log.Lines(LogType::Warning).size(), 1u);
+  }
   subscription.Dispose();
 }
 

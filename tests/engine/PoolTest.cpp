@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetTestTypes.h"
+#include "LogRecording.h"
 #include "engine/assets/SpawnPool.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -52,16 +53,12 @@ TEST_F(Pools, TemplatesNotListedAreAddedAndForeignCopiesAreRefused) {
   auto* pool = SpawnPool::Find("GuiPool");
   auto& toast = pool->Spawn("gui/Toast");
   EXPECT_EQ(toast.Name(), "Toast");
-  Logger::SetRecording(true);
-  Logger::ClearRecorded();
+  Tests::LogRecording log;
   pool->Despawn(toast);
   pool->Despawn(toast);  // twice
   auto& stranger = App().CreateObject("Stranger");
   pool->Despawn(stranger);
-  int errors = 0;
-  for (auto& message : Logger::Recorded()) errors += message.type == LogType::Error;
-  Logger::SetRecording(false);
-  EXPECT_EQ(errors, 2);
+  EXPECT_EQ(log.Lines(LogType::Error).size(), 2u);
   EXPECT_TRUE(stranger.ActiveSelf());
   EXPECT_EQ(SpawnPool::Find("Nothing"), nullptr);
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "LogRecording.h"
 #include "engine/core/Log.h"
 #include "engine/services/FilePreferencesStore.h"
 #include "engine/services/MemoryPreferencesStore.h"
@@ -85,19 +86,9 @@ struct Values {
   }
 };
 
-int ErrorsLogged() {
-  int errors = 0;
-  for (auto& message : Logger::Recorded()) errors += message.type == LogType::Error;
-  return errors;
-}
+int ErrorsLogged() { return static_cast<int>(Tests::LogRecording::Lines(LogType::Error).size()); }
 
-struct Preferences : ::testing::Test {
-  Preferences() {
-    Logger::SetRecording(true);
-    Logger::ClearRecorded();
-  }
-  ~Preferences() override { Logger::SetRecording(false); }
-};
+struct Preferences : ::testing::Test, Tests::LogRecording {};
 
 TEST_F(Preferences, WhenAnyOperationOfASaveFailsOrIsCutShortTheNextStartReadsOldOrNewValuesWhole) {
   const Values oldValues{3, "English", std::nullopt}, newValues{4, "Russian", 0.5};

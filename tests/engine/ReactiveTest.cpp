@@ -72,19 +72,18 @@ TEST(Reactive, DelayAndThrottleFollowTheClock) {
   EXPECT_EQ(throttled, (std::vector<int>{1, 3}));
 }
 
-TEST(Reactive, CollectionReportsAddRemoveAndReset) {
+TEST(Reactive, CollectionReportsAddAndReset) {
   ReactiveCollection<int> list;
   std::vector<std::string> events;
   list.ObserveAdd().Subscribe(
       [&](const CollectionEvent<int>& e) { events.push_back("add " + std::to_string(e.value)); });
-  list.ObserveRemove().Subscribe(
-      [&](const CollectionEvent<int>& e) { events.push_back("remove " + std::to_string(e.index)); });
   list.ObserveReset().Subscribe([&] { events.push_back("reset"); });
   list.Add(4);
   list.Add(5);
-  list.Remove(4);
+  list.Set(0, 6);
+  EXPECT_EQ(list[0], 6);
   list.Clear();
-  EXPECT_EQ(events, (std::vector<std::string>{"add 4", "add 5", "remove 0", "reset"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"add 4", "add 5", "reset"}));
   EXPECT_EQ(list.Count(), 0);
 }
 

@@ -2,13 +2,9 @@
 // reacts and draws.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 
-#include <filesystem>
-#include <fstream>
-
+#include "AssetFolder.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/assets/AssetDatabase.h"
@@ -24,8 +20,6 @@
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
-#include "platform/headless/HeadlessDevice.h"
 
 using namespace Engine;
 
@@ -38,7 +32,6 @@ constexpr const char* Everything = R"({"name": "Everything", "children": [
   {"name": "Sun", "components": [{"type": "Light", "intensity": 0.5, "shadows": "Hard"}]},
   {"name": "Door", "layer": "UI", "components": [
     {"type": "SpriteRenderer", "sprite": "art/door.svg", "color": "#FFFFFFCC", "sortingOrder": 2},
-    {"type": "AlphaGroup", "alpha": 0.5},
     {"type": "BoxCollider", "size": [2, 3], "isTrigger": true},
     {"type": "AudioSource", "clip": "sounds/creak.wav", "volume": 0.25}]},
   {"name": "Wall", "components": [
@@ -63,7 +56,6 @@ constexpr const char* Everything = R"({"name": "Everything", "children": [
         {"type": "RectTransform", "sizeDelta": [600, 80]},
         {"type": "Text", "text": "Настройки", "color": "#F3E4C8", "settings": {"fontSize": 48, "alignment": "MiddleCenter"}},
         {"type": "Shadow", "effectDistance": [2, -2]},
-        {"type": "Outline", "effectColor": "#000000"},
         {"type": "LayoutElement", "preferredHeight": 80}]},
       {"name": "Play", "components": [
         {"type": "RectTransform", "sizeDelta": [400, 120]},
@@ -73,8 +65,7 @@ constexpr const char* Everything = R"({"name": "Everything", "children": [
       {"name": "Sound", "components": [
         {"type": "RectTransform", "sizeDelta": [120, 120]},
         {"type": "Image"},
-        {"type": "Toggle", "isOn": true, "graphic": "Canvas/Panel/Sound/Check", "group": "Canvas/Panel/Sound"},
-        {"type": "ToggleGroup", "allowSwitchOff": true}], "children": [
+        {"type": "Toggle", "isOn": true, "graphic": "Canvas/Panel/Sound/Check"}], "children": [
         {"name": "Check", "components": [{"type": "RectTransform"}, {"type": "Image", "raycastTarget": false}]}]},
       {"name": "Coins", "components": [
         {"type": "RectTransform", "sizeDelta": [600, 100]},
@@ -99,25 +90,13 @@ constexpr const char* Everything = R"({"name": "Everything", "children": [
         {"type": "Scrollbar", "direction": "LeftToRight", "handleRect": "Canvas/Panel/Bar/Handle"}], "children": [
         {"name": "Handle", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]}]}]}]})";
 
-struct Registration : ::testing::Test {
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("tarnwick-registration-" + std::to_string(::getpid()));
-  std::unique_ptr<HeadlessDevice> device;
-
+struct Registration : ::testing::Test, Tests::AssetFolder {
   Registration() {
-    std::filesystem::create_directories(folder / "art");
-    std::ofstream(folder / "art/door.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="128">)"
-                                           << R"(<rect width="64" height="128" fill="#D5DEEA"/></svg>)";
-    std::ofstream(folder / "Everything.json") << Everything;
-    ApplicationSettings settings;
-    settings.assetFolder = folder;
-    device = std::make_unique<HeadlessDevice>(settings);
-    device->App().Static<DrawListBuilder>().SetWindowSize({540, 960});
+    Write("art/door.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="128">)"
+                          R"(<rect width="64" height="128" fill="#D5DEEA"/></svg>)");
+    Write("Everything.json", Everything);
+    App().Static<DrawListBuilder>().SetWindowSize({540, 960});
     Engine::RegisterTypes(TypeRegistry::Current());
-  }
-  ~Registration() override {
-    device.reset();
-    std::filesystem::remove_all(folder);
   }
   SceneObject& At(SceneObject& root, const std::string& path) {
     SceneObject* at = &root;
@@ -143,14 +122,14 @@ TEST_F(Registration, ATemplateOfEveryEngineComponentLoadsAndDraws) {
   const std::pair<const char*, std::vector<const char*>> expected[] = {
       {"Camera", {"Camera"}},
       {"Sun", {"Light"}},
-      {"Door", {"SpriteRenderer", "AlphaGroup", "BoxCollider", "AudioSource"}},
+      {"Door", {"SpriteRenderer", "BoxCollider", "AudioSource"}},
       {"Wall", {"MeshRenderer", "CircleCollider"}},
       {"Sparks", {"ParticleEffect"}},
       {"Canvas", {"RectTransform", "Canvas", "CanvasScaler", "GraphicRaycaster", "CanvasGroup"}},
       {"Canvas/Panel", {"RectTransform", "Image", "Mask", "VerticalLayoutGroup"}},
-      {"Canvas/Panel/Title", {"RectTransform", "Text", "Shadow", "Outline", "LayoutElement"}},
+      {"Canvas/Panel/Title", {"RectTransform", "Text", "Shadow", "LayoutElement"}},
       {"Canvas/Panel/Play", {"RectTransform", "Image", "Button", "EventTrigger"}},
-      {"Canvas/Panel/Sound", {"RectTransform", "Image", "Toggle", "ToggleGroup"}},
+      {"Canvas/Panel/Sound", {"RectTransform", "Image", "Toggle"}},
       {"Canvas/Panel/Coins", {"RectTransform", "Image", "InputField"}},
       {"Canvas/Panel/Pages", {"RectTransform", "Image", "ScrollRect", "ScrollSnap"}},
       {"Canvas/Panel/Pages/Content", {"RectTransform", "HorizontalLayoutGroup"}},
@@ -176,7 +155,6 @@ TEST_F(Registration, ATemplateOfEveryEngineComponentLoadsAndDraws) {
   auto& toggle = *At(root, "Canvas/Panel/Sound").GetComponent<Toggle>();
   EXPECT_TRUE(toggle.IsOn());
   EXPECT_TRUE(toggle.CheckGraphic()->Enabled());
-  EXPECT_EQ(toggle.Group(), At(root, "Canvas/Panel/Sound").GetComponent<ToggleGroup>());
   EXPECT_EQ(At(root, "Canvas/Panel/Coins").GetComponent<InputField>()->TextComponent()->GetText(), "12");
   EXPECT_EQ(At(root, "Canvas/Panel/Pages").GetComponent<ScrollSnap>()->CurrentPage(), 1);
   EXPECT_EQ(At(root, "Canvas/Panel/Pages/Content").GetComponent<RectTransform>()->AnchoredPosition().x, -800);

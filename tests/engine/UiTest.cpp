@@ -135,16 +135,14 @@ struct Dragger : Behaviour, BeginDragHandler, DragHandler, EndDragHandler, Point
   void OnPointerClick(PointerEventData&) override { log.push_back("click"); }
 };
 
-TEST_F(UiFixture, DragsBeginPastTheThresholdScaledByDpi) {
+TEST_F(UiFixture, DragsBeginPastTheThreshold) {
   auto& canvas = MakeCanvas("Canvas");
   auto& dragger = canvas.AddComponent<Dragger>();
   Element(canvas, "Area", {540, 960}, {1080, 1920});
-  auto& events = EventSystem::Current();
-  events.SetScreenDpi(320);  // 20 screen pixels
-  device.Drag({100, 100}, {115, 100}, 3);
+  device.Drag({100, 100}, {108, 100}, 3);  // within the 10 screen pixels
   EXPECT_EQ(dragger.log, (std::vector<std::string>{"click"}));
   dragger.log.clear();
-  device.Drag({100, 100}, {130, 100}, 3);
+  device.Drag({100, 100}, {115, 100}, 3);
   EXPECT_EQ(dragger.log, (std::vector<std::string>{"begin", "drag", "drag", "click", "end"}));
 }
 

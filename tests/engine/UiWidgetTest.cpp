@@ -22,7 +22,6 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "platform/headless/HeadlessDevice.h"
 
@@ -79,17 +78,14 @@ struct WidgetFixture : ::testing::Test {
   }
 };
 
-TEST_F(WidgetFixture, TogglesFlipOnClickAndAGroupKeepsOneOn) {
-  auto& groupObject = canvas->CreateChild("Group");
-  auto& group = groupObject.AddComponent<ToggleGroup>();
-  Toggle* toggles[3];
-  for (int i = 0; i < 3; ++i) {
+TEST_F(WidgetFixture, TogglesFlipOnClickAndShowTheirCheckWhileOn) {
+  Toggle* toggles[2];
+  for (int i = 0; i < 2; ++i) {
     auto& background = Panel(*canvas, "Toggle", {200.0f + 300 * i, 500}, {200, 200});
     auto& check = Panel(background.Owner(), "Check", {100, 100}, {80, 80});
     check.SetRaycastTarget(false);
     toggles[i] = &background.Owner().AddComponent<Toggle>();
     toggles[i]->SetCheckGraphic(&check);
-    toggles[i]->SetGroup(&group);
   }
   std::vector<bool> seen;
   auto subscription = toggles[0]->OnValueChanged().Subscribe([&](bool on) { seen.push_back(on); });
@@ -99,20 +95,15 @@ TEST_F(WidgetFixture, TogglesFlipOnClickAndAGroupKeepsOneOn) {
   EXPECT_TRUE(toggles[0]->IsOn());
   EXPECT_TRUE(toggles[0]->CheckGraphic()->Enabled());
   device.Tap({500, 500});
-  EXPECT_FALSE(toggles[0]->IsOn());
+  EXPECT_TRUE(toggles[0]->IsOn()) << "each toggle keeps its own value";
   EXPECT_TRUE(toggles[1]->IsOn());
+  device.Tap({200, 500});
+  EXPECT_FALSE(toggles[0]->IsOn());
   EXPECT_FALSE(toggles[0]->CheckGraphic()->Enabled());
-  device.Tap({500, 500});
-  EXPECT_TRUE(toggles[1]->IsOn()) << "a group that allows none off keeps the last one on";
-  group.SetAllowSwitchOff(true);
-  device.Tap({500, 500});
-  EXPECT_FALSE(group.AnyTogglesOn());
-  EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
 
-  toggles[2]->SetIsOnWithoutNotify(true);
-  toggles[2]->SetGroup(nullptr);
-  toggles[0]->SetIsOn(true);
-  EXPECT_TRUE(toggles[2]->IsOn()) << "out of the group, it stays on";
+  toggles[0]->SetIsOnWithoutNotify(true);
+  EXPECT_TRUE(toggles[0]->CheckGraphic()->Enabled());
+  EXPECT_EQ(seen, (std::vector<bool>{false, true, false})) << "a change without notice is not seen";
   subscription.Dispose();
 }
 

@@ -2,6 +2,7 @@
 // listeners that change the lists while they run, and the string-keyed bus's families and log lines.
 #include <gtest/gtest.h>
 
+#include "../engine/LogRecording.h"
 #include "foundation/modules/events/Broadcaster.h"
 #include "foundation/modules/events/EventManager.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -11,18 +12,7 @@ using namespace Zelmora::Utils;
 
 namespace Tests {
 
-struct BusTest : ::testing::Test {
-  BusTest() {
-    Logger::SetRecording(true);
-    Logger::ClearRecorded();
-  }
-  ~BusTest() override { Logger::SetRecording(false); }
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> lines;
-    for (auto& message : Logger::Recorded())
-      if (message.type == LogType::Error) lines.push_back(message.text);
-    return lines;
-  }
+struct BusTest : ::testing::Test, LogRecording {
   HeadlessDevice device;
   std::vector<std::string> calls;
   EventListener Recorder(const std::string& name) {

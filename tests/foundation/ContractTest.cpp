@@ -24,6 +24,11 @@ TEST(Contract, OnePerTargetAndIdentifierUntilDisposed) {
   first->Dispose();
   EXPECT_NE(CService::Get(&object, ""), first);
   EXPECT_THROW(CService::Get(static_cast<SceneObject*>(nullptr), ""), std::invalid_argument);
+
+  auto made = CService::Create(&object);
+  EXPECT_EQ(made->Identifier(), std::nullopt);
+  EXPECT_EQ(CService::TryGet(&object, std::nullopt), made) << "a contract made for its target is listed";
+  EXPECT_NE(CService::Create(&object), made) << "and making one always makes a new one";
 }
 
 TEST(Container, RefusesASecondOfOneTypeAndResolvesExactly) {

@@ -1,7 +1,8 @@
 // The store's encodings and the bindings of reactive properties to keys.
 #include <gtest/gtest.h>
 
-#include "MemoryPreferences.h"
+#include "../engine/LogRecording.h"
+#include "engine/services/MemoryPreferencesStore.h"
 #include "foundation/data/DataManagerJson.h"
 #include "platform/headless/HeadlessDevice.h"
 
@@ -26,9 +27,15 @@ struct MSave final : DataManager<MSave> {
   }
 };
 
+/// Counts the saves to persistent storage.
+struct CountingStore final : MemoryPreferencesStore {
+  int flushes = 0;
+  bool Flush() override { return ++flushes; }
+};
+
 struct DataManagerTest : ::testing::Test {
   HeadlessDevice device;
-  std::shared_ptr<MemoryPreferences> store = std::make_shared<MemoryPreferences>();
+  std::shared_ptr<CountingStore> store = std::make_shared<CountingStore>();
   DataManagerTest() { device.App().Provide<PreferencesStore>(store); }
   MSave& Create() { return device.App().CreateObject("MSave").AddComponent<MSave>(); }
 };
@@ -51,14 +58,13 @@ TEST_F(DataManagerTest, ObjectsAndDateTimes) {
   auto& data = Create();
   store->SetString("Upgrades", "[1,2]");
   EXPECT_EQ(data.GetSerializedFromPrefs<std::vector<int>>("Upgrades", {}), (std::vector<int>{1, 2}));
-  Logger::SetRecording(true);
-  Logger::ClearRecorded();
-  store->SetString("Empty", "");
-  EXPECT_EQ(data.GetSerializedFromPrefs<std::vector<int>>("Empty", {7}), (std::vector<int>{7}));
-  ASSERT_FALSE(Logger::Recorded().empty());
-  EXPECT_EQ(Logger::Recorded().back().text,
-            "[DataManager]: couldn't get correct data for serializable from key \"Empty\"");
-  Logger::SetRecording(false);
+  {
+    LogRecording log;
+    store->SetString("Empty", "");
+    EXPECT_EQ(data.GetSerializedFromPrefs<std::vector<int>>("Empty", {7}), (std::vector<int>{7}));
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"[DataManager]: couldn't get correct data for serializable from key \"Empty\""});
+  }
   data.SetSerializableToPrefs("List", std::vector<int>{3});
   EXPECT_EQ(store->GetString("List"), "[3]");
 

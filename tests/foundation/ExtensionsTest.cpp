@@ -9,6 +9,7 @@
 #include "foundation/extensions/WeightExtension.h"
 #include "foundation/utils/GeometryExtensions.h"
 #include "foundation/utils/Int2.h"
+#include "foundation/utils/SerializableVectors.h"
 #include "platform/headless/HeadlessDevice.h"
 
 using namespace Kestrine::Common;
@@ -68,6 +69,8 @@ TEST(Int2, BoundsAndArithmetic) {
   EXPECT_EQ(Int2(-7, 7) / Int2(2, 2), Int2(-3, 3));
   EXPECT_THROW(Int2(1, 1) / Int2(0, 1), std::domain_error);
   EXPECT_EQ(Int2(1, 2).ToStringRaw(), "(1:2)");
+  EXPECT_EQ((SerializableVector3{1, 2, 3}.ToVector3()), glm::vec3(1, 2, 3));
+  EXPECT_EQ((SerializableVector2{4, 5}.ToVector2()), glm::vec2(4, 5));
 }
 
 }  // namespace Tests

@@ -2,6 +2,7 @@
 // missing one costs the start-up 30 seconds of the stepped clock and two error lines.
 #include <gtest/gtest.h>
 
+#include "../engine/LogRecording.h"
 #include "engine/async/Wait.h"
 #include "foundation/managers/Managers.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -38,18 +39,7 @@ struct MDeclaresHook final : Manager<MDeclaresHook> {
   }
 };
 
-int CountLines(const std::string& start) {
-  int count = 0;
-  for (auto& message : Logger::Recorded()) count += message.text.starts_with(start);
-  return count;
-}
-
-struct ManagerTest : ::testing::Test {
-  ManagerTest() {
-    Logger::SetRecording(true);
-    Logger::ClearRecorded();
-  }
-  ~ManagerTest() override { Logger::SetRecording(false); }
+struct ManagerTest : ::testing::Test, LogRecording {
   HeadlessDevice device;
   template <class M>
   M& Create() {
@@ -69,7 +59,7 @@ TEST_F(ManagerTest, ManagersWaitingForEachOtherRegisterInAnyCreationOrder) {
 
   auto all = Managers::AllManagersRegistration();
   EXPECT_TRUE(all.IsCompleted());
-  EXPECT_EQ(CountLines("[ManagersContainer]"), 0);
+  EXPECT_EQ(CountStartingWith("[ManagersContainer]"), 0);
 }
 
 TEST_F(ManagerTest, AManagerThatNeverRegistersCostsThirtySecondsAndTwoErrorLines) {
@@ -81,8 +71,8 @@ TEST_F(ManagerTest, AManagerThatNeverRegistersCostsThirtySecondsAndTwoErrorLines
   EXPECT_FALSE(all.IsCompleted());
   device.Play(1.0);
   EXPECT_TRUE(all.IsCompleted());
-  EXPECT_EQ(CountLines("[ManagersContainer]: Awaiting for Tests.MNever Manager timed out!"), 1);
-  EXPECT_EQ(CountLines("StackTrace: "), 1);
+  EXPECT_EQ(CountStartingWith("[ManagersContainer]: Awaiting for Tests.MNever Manager timed out!"), 1);
+  EXPECT_EQ(CountStartingWith("StackTrace: "), 1);
   EXPECT_NE(Managers::Resolve<MData>(), nullptr) << "start-up goes on";
 }
 
@@ -97,8 +87,8 @@ TEST_F(ManagerTest, DisablingDropsTheRegistrationAndEnablingRegistersAgain) {
 TEST_F(ManagerTest, ASecondManagerOfOneTypeIsRefusedAndTheFirstStays) {
   auto& first = Create<MConfig>();
   auto& second = Create<MConfig>();
-  EXPECT_EQ(CountLines("[ManagersContainer]: Couldn't add"), 1);
-  EXPECT_EQ(CountLines("[ManagersContainer]: Couldn't register manager"), 1);
+  EXPECT_EQ(CountStartingWith("[ManagersContainer]: Couldn't add"), 1);
+  EXPECT_EQ(CountStartingWith("[ManagersContainer]: Couldn't register manager"), 1);
   EXPECT_EQ(Managers::Resolve<MConfig>(), &first);
   second.Owner().Destroy();
   EXPECT_EQ(Managers::Resolve<MConfig>(), nullptr) << "the duplicate's disable removes the type's entry";
@@ -106,9 +96,10 @@ TEST_F(ManagerTest, ASecondManagerOfOneTypeIsRefusedAndTheFirstStays) {
 
 TEST_F(ManagerTest, AClassThatDeclaresAnEngineHookGetsItsErrorLineAndWorks) {
   auto& manager = Create<MDeclaresHook>();
-  EXPECT_EQ(
-      CountLines("[Manager]: Prohibited method declared! Manager = Tests.MDeclaresHook; methodName = WhenCreated"), 1);
-  EXPECT_EQ(CountLines("[Manager]: Prohibited method declared!"), 1);
+  EXPECT_EQ(CountStartingWith(
+                "[Manager]: Prohibited method declared! Manager = Tests.MDeclaresHook; methodName = WhenCreated"),
+            1);
+  EXPECT_EQ(CountStartingWith("[Manager]: Prohibited method declared!"), 1);
   EXPECT_TRUE(manager.created);
   EXPECT_EQ(Managers::Resolve<MDeclaresHook>(), &manager);
 }
@@ -125,7 +116,7 @@ TEST_F(ManagerTest, AWaitForTheLastRegisteredTypeEndsAtOnceEvenAfterItUnregister
   EXPECT_EQ(wait.Result().TryGet(), &config);
   Create<MGame>();  // waits for MData, which never comes
   device.Play(31);
-  EXPECT_EQ(CountLines("[ManagersContainer]: Awaiting for Tests.MData Manager timed out!"), 1);
+  EXPECT_EQ(CountStartingWith("[ManagersContainer]: Awaiting for Tests.MData Manager timed out!"), 1);
   EXPECT_NE(Managers::Resolve<MGame>(), nullptr) << "a manager whose wait yielded nothing still registers";
 }
 

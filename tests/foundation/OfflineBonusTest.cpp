@@ -2,6 +2,7 @@
 // per request after the calculator is enabled again, and the example's request.
 #include <gtest/gtest.h>
 
+#include "../engine/LogRecording.h"
 #include "engine/core/Log.h"
 #include "foundation/contracts/Container.h"
 #include "foundation/modules/offline/OfflineBonusExample.h"
@@ -78,29 +79,23 @@ TEST_F(OfflineBonusTest, EnablingAgainAnswersOnceAndTheContractStaysRegistered) 
 }
 
 TEST_F(OfflineBonusTest, TheExampleAsksForTenThousandSecondsAtStartAndOnEveryResume) {
-  Logger::SetRecording(true);
-  Logger::ClearRecorded();
+  LogRecording log;
   device.GetClock().Advance(20000);
   device.App().CreateObject("Example").AddComponent<OfflineBonusExample>();
   device.Frame();
   device.App().SetPaused(true);
   device.App().SetPaused(false);
-  std::vector<std::string> lines;
-  for (auto& message : Logger::Recorded()) lines.push_back(message.text);
-  EXPECT_EQ(lines, (std::vector<std::string>{"GENERATED BONUS: 32750", "GENERATED BONUS: 32750"}));
-
-  Logger::SetRecording(false);
+  EXPECT_EQ(log.Lines(LogType::Log), (std::vector<std::string>{"GENERATED BONUS: 32750", "GENERATED BONUS: 32750"}));
+  EXPECT_EQ(Logger::Recorded().size(), 2u) << "nothing else is said";
 }
 
 TEST(OfflineBonusExample, WithoutACalculatorItWarns) {
   HeadlessDevice device;
-  Logger::SetRecording(true);
-  Logger::ClearRecorded();
+  LogRecording log;
   device.App().CreateObject("Example").AddComponent<OfflineBonusExample>();
   device.Frame();
   ASSERT_EQ(Logger::Recorded().size(), 1u);
   EXPECT_EQ(Logger::Recorded()[0].text, "GenerateBonus controller not initialized.");
-  Logger::SetRecording(false);
 }
 
 }  // namespace Tests

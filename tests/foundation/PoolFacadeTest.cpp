@@ -2,6 +2,7 @@
 // without a pool or without the manager.
 #include <gtest/gtest.h>
 
+#include "../engine/LogRecording.h"
 #include "engine/assets/SpawnPool.h"
 #include "foundation/managers/Managers.h"
 #include "foundation/modules/pool/Pool.h"
@@ -12,12 +13,7 @@ using namespace Kestrine::Common::Modules::Pool;
 
 namespace Tests {
 
-struct PoolFacadeTest : ::testing::Test {
-  PoolFacadeTest() {
-    Logger::SetRecording(true);
-    Logger::ClearRecorded();
-  }
-  ~PoolFacadeTest() override { Logger::SetRecording(false); }
+struct PoolFacadeTest : ::testing::Test, LogRecording {
   MPool& Manager(SpawnPool* pool) {
     auto& object = device.App().CreateObject("MPool");
     object.SetActive(false);
@@ -26,13 +22,6 @@ struct PoolFacadeTest : ::testing::Test {
     object.SetActive(true);
     return manager;
   }
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> lines;
-    for (auto& message : Logger::Recorded())
-      if (message.type == LogType::Error) lines.push_back(message.text);
-    return lines;
-  }
-
   HeadlessDevice device;
   std::shared_ptr<const Template> coin = std::make_shared<Template>("items/Coin", "Coin", TemplateNode{.name = "Coin"});
 };

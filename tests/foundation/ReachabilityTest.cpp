@@ -2,6 +2,7 @@
 // re-check while unreachable, a restart that drops the request in flight, and a second life after a disable.
 #include <gtest/gtest.h>
 
+#include "../engine/LogRecording.h"
 #include "engine/core/Log.h"
 #include "foundation/contracts/Container.h"
 #include "foundation/modules/networking/NetworkManager.h"
@@ -104,15 +105,15 @@ TEST_F(ReachabilityTest, AfterADisableAndAnEnableItWorksAgain) {
 }
 
 TEST_F(ReachabilityTest, AlwaysConnectedAndTheAlternativePage) {
-  Logger::SetRecording(true);
-  Logger::ClearRecorded();
-  monitor.SetStateAlwaysConnected(true);
-  Contract()->UpdateConnectionStatus.Execute();
-  EXPECT_EQ(Status(), InternetStatus::Connected);
-  EXPECT_EQ(Sent(), 0u);
-  ASSERT_FALSE(Logger::Recorded().empty());
-  EXPECT_EQ(Logger::Recorded().back().text, "[MNetwork]: Connection state always is CONNECTED!!!");
-  Logger::SetRecording(false);
+  {
+    LogRecording log;
+    monitor.SetStateAlwaysConnected(true);
+    Contract()->UpdateConnectionStatus.Execute();
+    EXPECT_EQ(Status(), InternetStatus::Connected);
+    EXPECT_EQ(Sent(), 0u);
+    EXPECT_EQ(log.Lines(LogType::Warning),
+              std::vector<std::string>{"[MNetwork]: Connection state always is CONNECTED!!!"});
+  }
   monitor.SetStateAlwaysConnected(false);
   monitor.SetRequestForChinese(true);
   Contract()->UpdateConnectionStatus.Execute();

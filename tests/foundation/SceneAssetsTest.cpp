@@ -2,8 +2,10 @@
 // that end a finished particle effect, and the foundation types that templates name.
 #include <gtest/gtest.h>
 
-#include "AssetFolder.h"
+#include "../engine/AssetFolder.h"
+#include "../engine/LogRecording.h"
 #include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SpawnPool.h"
@@ -153,6 +155,21 @@ TEST_F(SceneAssets, CachedAccessorsLookAgainForAnAbsentComponent) {
   EXPECT_EQ(screen.ThisRectTransform(), &rect);
   object.DestroyComponent(animator);
   EXPECT_EQ(screen.ThisAnimator(), nullptr) << "a destroyed component is not handed out";
+}
+
+TEST_F(SceneAssets, AnAnimatorBesideASceneObjectBaseKeepsItsWarningsToItself) {
+  auto controller = std::make_shared<AnimatorController>();
+  controller->layers.push_back({.states = {{.name = "Open", .clip = "Missing"}}});
+  LogRecording log;
+  auto& plain = assets.App().CreateObject("Plain");
+  plain.AddComponent<Animator>().SetController(controller);
+  EXPECT_EQ(log.Lines(LogType::Warning).size(), 1u) << "a state without its clip is reported";
+  log.ClearRecorded();
+  auto& screen = assets.App().CreateObject("Screen");
+  auto& animator = screen.AddComponent<Animator>();
+  screen.AddComponent<BaseSceneObject>();
+  animator.SetController(controller);
+  EXPECT_TRUE(log.Lines(LogType::Warning).empty());
 }
 
 struct Foldouts final : AssetSingleton<Foldouts> {

@@ -1,12 +1,10 @@
 #pragma once
 // A headless device with a GUI scene: the pool "GuiPool" holding one preloaded copy of each test controller and
 // the backdrop, and the static canvas (sorting order 10) with its fade overlay and the GUI manager.
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <utility>
 
+#include "../engine/AssetFolder.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetDatabase.h"
@@ -25,7 +23,6 @@
 #include "gui/controllers/GuiController.h"
 #include "gui/manager/GuiManager.h"
 #include "gui/manager/Modal.h"
-#include "platform/headless/HeadlessDevice.h"
 
 namespace GuiTest {
 
@@ -76,31 +73,11 @@ inline void RegisterTestTypes(TypeRegistry& registry) {
   registry.Add<AnimatedDialog>("GuiTest.AnimatedDialog").Base<Probe>();
 }
 
-struct GuiFixture {
-  std::filesystem::path folder;
-  std::unique_ptr<HeadlessDevice> device;
+struct GuiFixture : Tests::AssetFolder {
   GuiManager* manager = nullptr;
 
-  explicit GuiFixture(ApplicationSettings settings = {}) {
-    static int counter = 0;
-    folder = std::filesystem::temp_directory_path() /
-             ("tarnwick-gui-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder / "art");
-    settings.assetFolder = folder;
-    device = std::make_unique<HeadlessDevice>(settings);
+  explicit GuiFixture(ApplicationSettings settings = {}) : AssetFolder(std::move(settings)) {
     RegisterTestTypes(App().Static<TypeRegistry>());
-  }
-  ~GuiFixture() {
-    device.reset();
-    std::filesystem::remove_all(folder);
-  }
-
-  Application& App() { return device->App(); }
-  void Write(const std::string& path, const std::string& text) {
-    auto file = folder / path;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
   }
 
   /// A controller template: a rectangle, a canvas group and the controller with its animation type.

@@ -358,7 +358,7 @@ TEST_P(LevelGoneFaults, NothingOfALevelThatIsGoneActsOnTheNextOne) {
   game.Reach(param.level);
   game.Launch();
   param.touches(game);
-  MechanicsGame::ClearErrors();
+  MechanicsGame::ClearRecorded();
   game.ReplaceLevel();
   ASSERT_EQ(game.LevelNumber(), param.level);
   auto* elevator = game.Level().GetComponentInChildren<CElevator>();
@@ -463,7 +463,7 @@ TEST_P(BrokenLevelData, IsAnErrorThatNamesTheLevelAndTheFieldAndStaysInert) {
   MechanicsGame game(Templates{{"Broken", level}});
   game.Reach(1);
   game.Launch();
-  MechanicsGame::ClearErrors();
+  MechanicsGame::ClearRecorded();
   auto& placed = Engine::AssetDatabase::Current().Instantiate(*Engine::AssetDatabase::Current().LoadTemplate("Broken"));
   game.device.Frames(3);
   auto errors = game.Errors();
@@ -557,7 +557,7 @@ TEST_P(StrayColliders, ATapOnAColliderWithoutTheExpectedComponentDoesNothing) {
     return state;
   };
   const std::string before = snapshot();
-  MechanicsGame::ClearErrors();
+  MechanicsGame::ClearRecorded();
   for (int i = 0; i < 3; ++i) {
     game.device.Tap(MechanicsGame::At(at));
     game.device.Play(0.3);

@@ -1,7 +1,8 @@
 #pragma once
 // The game's managers with one level at a time, driven by touches on the headless device, without the screens: a
 // stand-in tray gives a token for each picked item and gives one up for each dropped item, as the game screen does.
-// Extra templates (a broken level, a UI blocker) are written beside the game's assets.
+// Extra templates (a broken level, a UI blocker) are written beside the game's assets. It plays the levels' solutions
+// too, as their LevelPlay.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,14 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "../engine/LogRecording.h"
 #include "../game/FakeGui.h"
+#include "../play/LevelPlay.h"
 #include "ecs/systems/SystemsContainer.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/graphics/Camera.h"
 #include "engine/services/MemoryPreferencesStore.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/RegisterTypes.h"
@@ -34,7 +36,6 @@
 #include "mechanics/RegisterTypes.h"
 #include "mechanics/items/CDragDropItem.h"
 #include "mechanics/items/CPickedItem.h"
-#include "platform/headless/HeadlessDevice.h"
 
 namespace Tests {
 
@@ -92,7 +93,8 @@ inline Engine::ApplicationSettings Settings(const Templates& extra, std::uint64_
 
 }  // namespace MechanicsGameDetail
 
-class MechanicsGame {
+/// Its log is recorded from the start: Errors() holds what failed since then, or since the last ClearRecorded().
+class MechanicsGame final : public LevelPlay, public LogRecording {
  public:
   using ItemType = Zelmora::Tarnwick::Scripts::Helpers::ItemType;
   using CDragDropItem = Zelmora::Tarnwick::Scripts::Components::CDragDropItem;
@@ -101,8 +103,6 @@ class MechanicsGame {
   explicit MechanicsGame(const Templates& extra = {}, std::uint64_t seed = 1)
       : device(MechanicsGameDetail::Settings(extra, seed)) {
     using namespace Zelmora::Tarnwick::AppManagers;
-    Engine::Logger::SetRecording(true);
-    Engine::Logger::ClearRecorded();
     auto& app = device.App();
     app.Provide<Engine::PreferencesStore>(std::make_shared<Engine::MemoryPreferencesStore>());
     Engine::RegisterTypes(app.Static<Engine::TypeRegistry>());
@@ -134,10 +134,7 @@ class MechanicsGame {
     Get<MWorld>().LoadLevel().Forget();
     device.Frames(3);
   }
-  ~MechanicsGame() {
-    Engine::Logger::SetRecording(false);
-    std::filesystem::remove_all(device.App().Settings().assetFolder);
-  }
+  ~MechanicsGame() override { std::filesystem::remove_all(device.App().Settings().assetFolder); }
 
   template <class M>
   M& Get() {
@@ -146,15 +143,11 @@ class MechanicsGame {
     return *found;
   }
 
-  Engine::SceneObject& Level() {
+  Engine::HeadlessDevice& Device() override { return device; }
+  Engine::SceneObject& Level() override {
     auto level = Get<Zelmora::Tarnwick::AppManagers::MWorld>().CurrentLevel.Value();
     if (!level) throw std::logic_error("no level is placed");
     return level->Owner();
-  }
-  Engine::SceneObject& Object(const std::string& path) {
-    auto* found = Level().Find(path);
-    if (!found) throw std::logic_error("the level has no object \"" + path + "\"");
-    return *found;
   }
   template <class C>
   C& Component(const std::string& path) {
@@ -162,18 +155,8 @@ class MechanicsGame {
     if (!found) throw std::logic_error("\"" + path + "\" lacks the component");
     return *found;
   }
+  /// The placed level's template number, from its name "Level N".
   int LevelNumber() { return std::stoi(Level().Name().substr(6)); }
-
-  /// The screen pixel of a world point, through the main camera.
-  static Engine::Vector2 At(Engine::Vector3 world) {
-    auto* camera = Engine::Camera::Main();
-    if (!camera) throw std::logic_error("no main camera");
-    auto screen = camera->WorldToScreenPoint(world);
-    return {screen.x, screen.y};
-  }
-  Engine::Vector2 At(const std::string& path) { return At(Object(path).GetTransform().Position()); }
-  /// Tray slot `index`, in screen pixels.
-  static Engine::Vector2 Slot(int index) { return {200.0f + 170.0f * index, 1920.0f - 1660.0f}; }
 
   /// Places level template `level` the way the game does: from the lobby after the level before it.
   void Reach(int level) {
@@ -226,16 +209,6 @@ class MechanicsGame {
     blocker.GetComponent<Engine::RectTransform>()->SetAnchoredPosition(at);
     return blocker;
   }
-
-  /// Errors logged since the game started (or since the last ClearErrors).
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> errors;
-    for (auto& message : Engine::Logger::Recorded())
-      if (message.type == Engine::LogType::Error || message.type == Engine::LogType::Exception)
-        errors.push_back(message.text);
-    return errors;
-  }
-  static void ClearErrors() { Engine::Logger::ClearRecorded(); }
 
   Engine::HeadlessDevice device;
   FakeGui gui;

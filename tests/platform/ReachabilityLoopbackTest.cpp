@@ -16,7 +16,7 @@
 
 #include "foundation/contracts/Container.h"
 #include "foundation/modules/networking/NetworkManager.h"
-#include "platform/desktop/DesktopDeviceServices.h"
+#include "platform/desktop/DesktopWebRequests.h"
 #include "platform/headless/HeadlessDevice.h"
 
 using namespace Engine;

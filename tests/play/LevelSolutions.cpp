@@ -165,23 +165,6 @@ std::vector<LevelSolution> Build() {
 
 }  // namespace
 
-Vector2 LevelPlay::At(Vector3 world) {
-  auto* camera = Engine::Camera::Main();
-  if (!camera) throw std::logic_error("no main camera");
-  auto screen = camera->WorldToScreenPoint(world);
-  return {screen.x, screen.y};
-}
-
-Vector2 LevelPlay::At(const std::string& path) { return At(Object(path).GetTransform().Position()); }
-
-Vector2 LevelPlay::Slot(int index) { return {200.0f + 170.0f * index, 1920.0f - 1660.0f}; }
-
-Engine::SceneObject& LevelPlay::Object(const std::string& path) {
-  auto* found = Level().Find(path);
-  if (!found) throw std::logic_error("the level has no object \"" + path + "\"");
-  return *found;
-}
-
 const std::vector<LevelSolution>& LevelSolutions() {
   static const std::vector<LevelSolution> table = Build();
   return table;

@@ -5,31 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
-#include "platform/headless/HeadlessDevice.h"
-
-namespace Engine {
-class SceneObject;
-}
+#include "LevelPlay.h"
 
 namespace Tests {
-
-/// What a solution needs from the running game.
-class LevelPlay {
- public:
-  virtual ~LevelPlay() = default;
-  virtual Engine::HeadlessDevice& Device() = 0;
-  /// The placed level that is being played.
-  virtual Engine::SceneObject& Level() = 0;
-
-  /// The screen pixel of a world point, through the main camera.
-  Engine::Vector2 At(Engine::Vector3 world);
-  /// The screen pixel of the level's object at `path` ("Keypad/Key7").
-  Engine::Vector2 At(const std::string& path);
-  /// The screen pixel of tray slot `index` (0 is the first), where the tray sits on every screen.
-  static Engine::Vector2 Slot(int index);
-  Engine::SceneObject& Object(const std::string& path);
-};
 
 /// One stretch of touches and waits; a solution is a list of them, so a restart can come between any two.
 using Step = std::function<void(LevelPlay&)>;

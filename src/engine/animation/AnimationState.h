@@ -19,7 +19,6 @@ class AnimationState {
   float Time() const { return _time; }
   void SetTime(float seconds) { _time = seconds; }
   /// 0 at the start of the clip, 1 at its end.
-  float NormalizedTime() const { return _clip->length > 0 ? _time / _clip->length : 0; }
   void SetNormalizedTime(float normalized) { _time = normalized * _clip->length; }
 
   bool Enabled() const { return _enabled; }

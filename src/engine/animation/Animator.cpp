@@ -77,7 +77,7 @@ Disposable Animator::OnEvent(std::string function, EventHandler handler) {
 void Animator::Enter(Layer& layer, const AnimatorStateData* state) {
   layer.state = state;
   layer.clip = state && !state->clip.empty() && _controller ? _controller->FindClip(state->clip) : nullptr;
-  if (state && !state->clip.empty() && !layer.clip)
+  if (state && !state->clip.empty() && !layer.clip && _logWarnings)
     Logger::Warning("Animator state \"" + state->name + "\" names a missing clip \"" + state->clip + "\"", &Owner());
   layer.time = 0;
   layer.fresh = true;
@@ -100,7 +100,7 @@ bool Animator::TakeTransition(Layer& layer, const std::vector<AnimatorTransition
     if (exitTimed && normalized < transition.exitTime) continue;
     auto* target = FindState(layer, transition.to);
     if (!target) {
-      Logger::Warning("Animator transition to a missing state \"" + transition.to + "\"", &Owner());
+      if (_logWarnings) Logger::Warning("Animator transition to a missing state \"" + transition.to + "\"", &Owner());
       continue;
     }
     if (byTrigger) ResetTrigger(transition.trigger);

@@ -31,8 +31,9 @@ class Animator final : public Behaviour {
   /// The controller's clips; empty without a controller.
   const std::vector<ClipPtr>& Clips() const;
 
-  float Speed() const { return _speed; }
   void SetSpeed(float speed) { _speed = speed; }
+  /// Off: a state that names a missing clip, or a transition to a missing state, is passed over silently.
+  void SetLogWarnings(bool on) { _logWarnings = on; }
 
   /// Stays set until a transition uses it or it is reset.
   void SetTrigger(std::string_view name) { _triggers.emplace(name); }
@@ -73,6 +74,7 @@ class Animator final : public Behaviour {
   std::vector<Layer> _layers;
   std::set<std::string, std::less<>> _triggers;
   float _speed = 1;
+  bool _logWarnings = true;
   int _generation = 0;  // changes with the controller, so that an event handler that swaps it stops the step
   int _nextHandler = 1;
   std::map<int, std::pair<std::string, EventHandler>> _handlers;

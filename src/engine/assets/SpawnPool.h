@@ -31,7 +31,6 @@ class SpawnPool final : public Behaviour {
   /// A pool of that name in a loaded scene, inactive ones included; nullptr when there is none.
   static SpawnPool* Find(std::string_view name);
 
-  const std::string& PoolName() const { return _poolName; }
   void SetPoolName(std::string name) { _poolName = std::move(name); }
   /// Adds a template; its preload copies are made at once if the pool already exists, else when it is created.
   void AddTemplate(std::shared_ptr<const Template> prefab, int preload = 0);

@@ -183,32 +183,46 @@ void Place(SceneObject& object, Vector3 position, Quaternion rotation) {
   object.GetTransform().SetRotation(rotation);
 }
 
-}  // namespace
-
-SceneObject& AssetDatabase::Instantiate(const Template& asset, SceneObject* parent) {
+/// Builds a copy of the template under a new root that stays inactive until `place` has run, then activates it as
+/// the template says.
+template <class Placement>
+SceneObject& BuildInstance(AssetDatabase& assets, const Template& asset, SceneObject* parent, Placement place) {
   auto& root = NewInactiveRoot(SceneFor(parent), parent, asset.Name());
   bool active = true;
   BuildGuarded(root, [&] {
-    TemplateBuilder builder(*this);
+    TemplateBuilder builder(assets);
     builder.Build(asset.Root(), root, std::make_shared<Scope>(Scope{&root, nullptr, FolderOf(asset.Path())}), &active);
     builder.Fill();
   });
+  place(root);
   root.SetActive(active);
   return root;
 }
 
+/// Copies a live tree under a new root that stays inactive until `place` has run, then takes the original's active
+/// flag.
+template <class Placement>
+SceneObject& CopyTree(const TypeRegistry& registry, const SceneObject& original, SceneObject* parent, Placement place) {
+  auto& root = NewInactiveRoot(SceneFor(parent), parent);
+  BuildGuarded(root, [&] {
+    TreeCopier copier(registry);
+    copier.Build(original, root, true);
+    copier.Fill();
+  });
+  place(root);
+  root.SetActive(original.ActiveSelf());
+  return root;
+}
+
+}  // namespace
+
+SceneObject& AssetDatabase::Instantiate(const Template& asset, SceneObject* parent) {
+  return BuildInstance(*this, asset, parent, [](SceneObject&) {});
+}
+
 SceneObject& AssetDatabase::Instantiate(const Template& asset, Vector3 position, Quaternion rotation,
                                         SceneObject* parent) {
-  auto& root = NewInactiveRoot(SceneFor(parent), parent, asset.Name());
-  bool active = true;
-  BuildGuarded(root, [&] {
-    TemplateBuilder builder(*this);
-    builder.Build(asset.Root(), root, std::make_shared<Scope>(Scope{&root, nullptr, FolderOf(asset.Path())}), &active);
-    builder.Fill();
-  });
-  Place(root, position, rotation);
-  root.SetActive(active);
-  return root;
+  return BuildInstance(*this, asset, parent, [&](SceneObject& root) { Place(root, position, rotation); });
 }
 
 void AssetDatabase::InstantiateScene(const Template& asset, Scene& scene) {
@@ -235,27 +249,12 @@ void AssetDatabase::InstantiateScene(const Template& asset, Scene& scene) {
 }
 
 SceneObject& AssetDatabase::Copy(const SceneObject& original, SceneObject* parent) {
-  auto& root = NewInactiveRoot(SceneFor(parent), parent);
-  BuildGuarded(root, [&] {
-    TreeCopier copier(_registry);
-    copier.Build(original, root, true);
-    copier.Fill();
-  });
-  root.SetActive(original.ActiveSelf());
-  return root;
+  return CopyTree(_registry, original, parent, [](SceneObject&) {});
 }
 
 SceneObject& AssetDatabase::Copy(const SceneObject& original, Vector3 position, Quaternion rotation,
                                  SceneObject* parent) {
-  auto& root = NewInactiveRoot(SceneFor(parent), parent);
-  BuildGuarded(root, [&] {
-    TreeCopier copier(_registry);
-    copier.Build(original, root, true);
-    copier.Fill();
-  });
-  Place(root, position, rotation);
-  root.SetActive(original.ActiveSelf());
-  return root;
+  return CopyTree(_registry, original, parent, [&](SceneObject& root) { Place(root, position, rotation); });
 }
 
 }  // namespace Engine

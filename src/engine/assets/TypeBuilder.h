@@ -1,5 +1,5 @@
 #pragma once
-// Declares one registered type: its base, fields, methods and markers. Returned by TypeRegistry::Add and handed to
+// Declares one registered type: its base, fields and methods. Returned by TypeRegistry::Add and handed to
 // a class's `static void Describe(TypeBuilder<T>&)`.
 #include <string>
 #include <type_traits>
@@ -26,7 +26,7 @@ class TypeBuilder {
     }
   }
 
-  /// A registered base whose fields, methods and markers T inherits; it may be registered before or after T.
+  /// A registered base whose fields and methods T inherits; it may be registered before or after T.
   template <class B>
   TypeBuilder& Base() {
     static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
@@ -93,11 +93,6 @@ class TypeBuilder {
     _info.check = [check](void* object, const JsonView& value, ReadContext& context) {
       check(*static_cast<T*>(object), value, context);
     };
-    return *this;
-  }
-
-  TypeBuilder& Marker(std::string marker) {
-    _info.markers.push_back(std::move(marker));
     return *this;
   }
 

@@ -30,10 +30,9 @@ struct TypeInfo {
   std::string fullName;   // "Zelmora.Tarnwick.Mechanics.CDial"
   std::string shortName;  // "CDial"
   std::type_index type = typeid(void);
-  std::optional<std::type_index> base;  // a registered base, whose fields, methods and markers this type inherits
+  std::optional<std::type_index> base;  // a registered base, whose fields and methods this type inherits
   std::vector<FieldInfo> fields;        // declared by this type itself
   std::vector<MethodInfo> methods;
-  std::vector<std::string> markers;
   std::function<std::unique_ptr<Component>()> createComponent;  // set for constructible components
   std::function<std::shared_ptr<void>()> createPlain;           // set for constructible plain types
   /// Runs after a configuration asset or a nested record of this type is read: it may correct the object, load

@@ -63,12 +63,6 @@ const TypeInfo* TypeRegistry::TypeOf(const Component& component) const { return 
 
 const TypeInfo* TypeRegistry::BaseOf(const TypeInfo& type) const { return type.base ? Find(*type.base) : nullptr; }
 
-std::vector<const TypeInfo*> TypeRegistry::Types() const {
-  std::vector<const TypeInfo*> types;
-  for (auto& type : _types) types.push_back(type.get());
-  return types;
-}
-
 std::unique_ptr<Component> TypeRegistry::Create(std::string_view name) const {
   auto* type = Find(name);
   if (!type) throw std::invalid_argument("unknown type " + std::string(name));
@@ -111,12 +105,6 @@ bool TypeRegistry::Invoke(Component& component, std::string_view method) const {
   if (!found) return false;
   found->call(component);
   return true;
-}
-
-bool TypeRegistry::HasMarker(const TypeInfo& type, std::string_view marker) const {
-  for (auto* at = &type; at; at = BaseOf(*at))
-    if (std::find(at->markers.begin(), at->markers.end(), marker) != at->markers.end()) return true;
-  return false;
 }
 
 }  // namespace Engine

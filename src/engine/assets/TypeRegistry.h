@@ -1,9 +1,9 @@
 #pragma once
 // The types that assets can name: components by full name ("Zelmora.Tarnwick.Mechanics.CDial") or short name
-// ("CDial"), their fields, methods and markers, plain types for configuration assets and nested records, enums by
+// ("CDial"), their fields and methods, plain types for configuration assets and nested records, enums by
 // name, and layers by name. Each library fills it in its one RegisterTypes(registry); nothing registers itself.
 //
-//   registry.Add<CDial>("Zelmora.Tarnwick.Mechanics.CDial").Base<EntityComponentBase>().Marker("RegisterAutomatically");
+//   registry.Add<CDial>("Zelmora.Tarnwick.Mechanics.CDial").Base<EntityComponentBase>();
 //
 // Add<T> also calls a public `static void Describe(TypeBuilder<T>&)` when T declares one: that is where a class lists
 // its fields and methods, private ones included.
@@ -60,8 +60,6 @@ class TypeRegistry {
   /// The registered type of a live component (its dynamic type), or nullptr.
   const TypeInfo* TypeOf(const Component& component) const;
   const TypeInfo* BaseOf(const TypeInfo& type) const;
-  /// Every type, in the order of registration.
-  std::vector<const TypeInfo*> Types() const;
 
   /// A new component of a registered type, named by it; throws for an unknown or abstract type.
   std::unique_ptr<Component> Create(std::string_view name) const;
@@ -73,8 +71,6 @@ class TypeRegistry {
   const MethodInfo* FindMethod(const TypeInfo& type, std::string_view name) const;
   /// Calls a registered method on a component; false when its type has no method of that name.
   bool Invoke(Component& component, std::string_view method) const;
-  /// Whether the type or a registered base of it carries the marker.
-  bool HasMarker(const TypeInfo& type, std::string_view marker) const;
 
   /// Used by TypeBuilder.
   TypeInfo& Register(std::string fullName, std::type_index type);

@@ -44,7 +44,6 @@ class Scheduler {
   double Now(TimeKind clock) const { return _now[static_cast<int>(clock)]; }
   /// Drops every callback; used when the application shuts down.
   void Clear();
-  std::size_t PendingCount() const;
 
  private:
   struct Entry {

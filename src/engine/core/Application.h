@@ -112,14 +112,12 @@ class Application {
 
   // --- Pause and quit ---
   void SetPaused(bool paused);
-  bool IsPaused() const { return _paused; }
   int OnPause(std::function<void(bool)> listener);
   void RemovePauseListener(int id) { _pauseListeners.erase(id); }
   void Quit() { _quitRequested = true; }
   bool QuitRequested() const { return _quitRequested; }
   bool IsQuitting() const { return _quitting; }
   int OnQuitting(std::function<void()> listener);
-  void RemoveQuitListener(int id) { _quitListeners.erase(id); }
   /// Runs the quit hooks and frees every object; the destructor does it if nobody did.
   void Shutdown();
 
@@ -156,7 +154,6 @@ class Application {
   void QueueStart(Behaviour& behaviour);
   void QueueDestroy(SceneObject& object);
   void QueueDestroy(Component& component);
-  std::size_t LiveObjectCount() const { return _liveObjects; }
   void CountObject(int delta) { _liveObjects += delta; }
 
  private:

@@ -59,10 +59,6 @@ void Behaviour::CancelCalls(const std::string& name) {
 
 void Behaviour::CancelAllCalls() { _calls.clear(); }
 
-bool Behaviour::IsCallPending(const std::string& name) const {
-  return std::any_of(_calls.begin(), _calls.end(), [&](const PendingCall& call) { return call.name == name; });
-}
-
 void Behaviour::RunDueCalls(double now) {
   if (_calls.empty()) return;
   std::vector<PendingCall> due;

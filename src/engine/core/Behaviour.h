@@ -44,7 +44,6 @@ class Behaviour : public Component {
   void CallLater(std::string name, double seconds, std::function<void()> action);
   void CancelCalls(const std::string& name);
   void CancelAllCalls();
-  bool IsCallPending(const std::string& name) const;
 
  private:
   friend class SceneObject;

@@ -15,7 +15,6 @@ class Time {
   double SmoothDeltaTime() const { return _smoothDeltaTime; }
   double GameTime() const { return _gameTime; }
   double UnscaledTime() const { return _unscaledTime; }
-  double TimeScale() const { return _timeScale; }
   void SetTimeScale(double scale) { _timeScale = scale < 0 ? 0 : scale; }
   /// Seconds of the device's clock since the application started.
   double RealtimeSinceStartup() const { return _wallTime - _wallStart; }

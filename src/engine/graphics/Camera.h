@@ -47,9 +47,6 @@ class Camera final : public Component {
   void SetClear(ClearFlags clear) { _clear = clear; }
   Color BackgroundColor() const { return _background; }
   void SetBackgroundColor(Color color) { _background = color; }
-  float NearClip() const { return _near; }
-  float FarClip() const { return _far; }
-  void SetClipPlanes(float nearClip, float farClip) { _near = nearClip, _far = farClip; }
   /// The part of the target it draws into, 0..1 of its width and height from the bottom left.
   Rect Viewport() const { return _viewport; }
   void SetViewport(Rect viewport) { _viewport = viewport; }

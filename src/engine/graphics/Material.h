@@ -40,8 +40,6 @@ class Material {
   float GetFloat(const std::string& name, float otherwise = 0) const;
   void SetFloat(const std::string& name, float value) { _floats[name] = value; }
   Color GetNamedColor(const std::string& name, Color otherwise = {}) const;
-  void SetNamedColor(const std::string& name, Color value) { _colors[name] = value; }
-  bool HasProperty(const std::string& name) const { return _floats.count(name) || _colors.count(name); }
 
   bool IsKeywordEnabled(const std::string& keyword) const { return _keywords.count(keyword) > 0; }
   void EnableKeyword(const std::string& keyword) { _keywords.insert(keyword); }

@@ -20,7 +20,6 @@ class MeshRenderer final : public Renderer {
   }
 
   MeshShape Shape() const { return _shape; }
-  void SetShape(MeshShape shape) { _shape = shape; }
   /// The first material; a renderer always has one.
   Material& GetMaterial() { return _materials.front(); }
   const Material& GetMaterial() const { return _materials.front(); }
@@ -30,9 +29,7 @@ class MeshRenderer final : public Renderer {
   void SetMaterials(std::vector<Material> materials);
 
   bool CastsShadows() const { return _castsShadows; }
-  void SetCastsShadows(bool casts) { _castsShadows = casts; }
   bool ReceivesShadows() const { return _receivesShadows; }
-  void SetReceivesShadows(bool receives) { _receivesShadows = receives; }
 
  private:
   MeshShape _shape = MeshShape::Box;

@@ -19,11 +19,9 @@ class QualitySettings {
   int TargetFrameRate() const { return _targetFrameRate; }
   void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
   /// 0: no vertical sync; the device paces by TargetFrameRate.
-  int VSyncCount() const { return _vSyncCount; }
   void SetVSyncCount(int count) { _vSyncCount = count; }
   /// Samples a pixel: 1 (none), 2, 4 or 8.
   int AntiAliasing() const { return _antiAliasing; }
-  void SetAntiAliasing(int samples) { _antiAliasing = samples; }
 
  private:
   std::vector<std::string> _names{"Low", "Medium", "High", "Ultra"};

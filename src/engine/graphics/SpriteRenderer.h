@@ -34,7 +34,6 @@ class SpriteRenderer final : public Renderer, public AlphaTarget {
   bool FlipX() const { return _flipX; }
   void SetFlipX(bool flip) { _flipX = flip; }
   bool FlipY() const { return _flipY; }
-  void SetFlipY(bool flip) { _flipY = flip; }
   BlendMode Blend() const { return _blend; }
   void SetBlend(BlendMode blend) { _blend = blend; }
 

@@ -9,7 +9,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/graphics/AlphaGroup.h"
 #include "engine/graphics/ArtSize.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawListBuilder.h"
@@ -32,14 +31,11 @@ std::string PathOf(const SceneObject& object) {
   return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
 }
 
-/// The alphas of the fading groups on the object and above it, and of the sprites above it.
+/// The alphas of the sprites above the object.
 float InheritedAlpha(const SceneObject& object) {
   float alpha = 1;
-  for (const SceneObject* at = &object; at; at = at->Parent()) {
-    if (auto* group = at->GetComponent<AlphaGroup>()) alpha *= group->Alpha();
-    if (at != &object)
-      if (auto* sprite = at->GetComponent<SpriteRenderer>()) alpha *= sprite->Alpha();
-  }
+  for (const SceneObject* at = object.Parent(); at; at = at->Parent())
+    if (auto* sprite = at->GetComponent<SpriteRenderer>()) alpha *= sprite->Alpha();
   return alpha;
 }
 

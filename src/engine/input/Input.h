@@ -33,7 +33,6 @@ class Input {
   Vector2 PointerPosition() const { return _pointerPosition; }
 
   /// Off (the default): only finger 0 makes touches.
-  bool MultiTouchEnabled() const { return _multiTouch; }
   void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }
 
   bool GetKeyDown(Key key) const { return Slot(key).down; }

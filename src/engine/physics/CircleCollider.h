@@ -11,7 +11,6 @@ class CircleCollider final : public Collider {
   static void Describe(TypeBuilder<CircleCollider>& type);
   /// In the object's units; scaled by the larger of its x and y scale.
   float Radius() const { return _radius; }
-  void SetRadius(float radius) { _radius = radius; }
   ColliderShape WorldShape() const override { return Placed(ColliderShape::Kind::Circle, {0, 0}, _radius); }
 
  private:

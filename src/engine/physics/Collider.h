@@ -15,7 +15,6 @@ class Collider : public Behaviour {
  public:
   static void Describe(TypeBuilder<Collider>& type);
   Vector2 Offset() const { return _offset; }
-  void SetOffset(Vector2 offset) { _offset = offset; }
   bool IsTrigger() const { return _isTrigger; }
   void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
   int Layer() const;

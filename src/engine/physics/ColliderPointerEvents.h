@@ -24,9 +24,7 @@ class ColliderPointerEvents {
   /// What turns screen points into rays, cleared (nullptr) by its owner before it goes away. Without one the main
   /// camera does; with neither no pointer events are sent.
   void SetWorldCamera(const ScreenToWorld* camera) { _camera = camera; }
-  const ScreenToWorld* WorldCamera() const { return _camera; }
   LayerMask Mask() const { return _mask; }
-  void SetMask(LayerMask mask) { _mask = mask; }
 
  private:
   void Update();

@@ -96,10 +96,6 @@ class Observable {
     });
   }
 
-  Observable<Unit> AsUnit() const {
-    return Select([](const T&) { return Unit{}; });
-  }
-
   /// The first `count` values, then completion; the upstream subscription ends with them.
   Observable<T> Take(int count) const {
     auto source = *this;
@@ -151,40 +147,6 @@ class Observable {
                                               observer.Next(value);
                                           },
                                           observer.onError, observer.onCompleted});
-    });
-  }
-
-  Observable<T> DistinctUntilChanged() const {
-    auto source = *this;
-    return Observable<T>([source](Observer<T> observer) {
-      auto last = std::make_shared<std::optional<T>>();
-      return source.Subscribe(Observer<T>{[observer, last](const T& value) {
-                                            if (*last && **last == value) return;
-                                            *last = value;
-                                            observer.Next(value);
-                                          },
-                                          observer.onError, observer.onCompleted});
-    });
-  }
-
-  /// Ends the stream when `other` gives its first value.
-  template <class U>
-  Observable<T> TakeUntil(Observable<U> other) const {
-    auto source = *this;
-    return Observable<T>([source, other](Observer<T> observer) {
-      auto upstream = std::make_shared<Disposable>();
-      auto stopper = std::make_shared<Disposable>();
-      auto stopped = std::make_shared<bool>(false);
-      *stopper = other.Take(1).Subscribe([observer, upstream, stopped](const U&) {
-        *stopped = true;
-        upstream->Dispose();
-        observer.Completed();
-      });
-      if (!*stopped) *upstream = source.Subscribe(observer);
-      return Disposable([upstream, stopper] {
-        upstream->Dispose();
-        stopper->Dispose();
-      });
     });
   }
 

@@ -6,7 +6,7 @@
 namespace Engine {
 
 template <class T>
-class ReactiveProperty {
+class ReactiveProperty : public StreamOperators<ReactiveProperty<T>, T> {
  public:
   ReactiveProperty() = default;
   explicit ReactiveProperty(T value) : _value(std::move(value)) {}
@@ -48,16 +48,6 @@ class ReactiveProperty {
   }
   /// Only the changes after now.
   Observable<T> Changes() { return _changes.AsObservable(); }
-  template <class P>
-  Observable<T> Where(P predicate) {
-    return AsObservable().Where(std::move(predicate));
-  }
-  template <class F>
-  auto Select(F selector) {
-    return AsObservable().Select(std::move(selector));
-  }
-  Observable<T> First() { return AsObservable().First(); }
-  Observable<T> Skip(int count) { return AsObservable().Skip(count); }
   std::size_t ObserverCount() const { return _changes.ObserverCount(); }
 
  private:

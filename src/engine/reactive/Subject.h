@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "engine/reactive/Observable.h"
+#include "engine/reactive/StreamOperators.h"
 
 namespace Engine {
 
 template <class T>
-class Subject {
+class Subject : public StreamOperators<Subject<T>, T> {
  public:
   Subject() : _entries(std::make_shared<Entries>()) {}
   Subject(const Subject&) = delete;
@@ -23,21 +24,6 @@ class Subject {
     for (auto& entry : snapshot)
       if (entry->live) entry->observer.Next(value);
   }
-  void OnCompleted() {
-    auto snapshot = std::move(_entries->list);
-    _entries->list.clear();
-    _completed = true;
-    for (auto& entry : snapshot)
-      if (entry->live) {
-        entry->live = false;
-        entry->observer.Completed();
-      }
-  }
-  bool HasObservers() const {
-    for (auto& entry : _entries->list)
-      if (entry->live) return true;
-    return false;
-  }
   std::size_t ObserverCount() const {
     std::size_t count = 0;
     for (auto& entry : _entries->list) count += entry->live;
@@ -45,10 +31,6 @@ class Subject {
   }
 
   Disposable Subscribe(Observer<T> observer) {
-    if (_completed) {
-      observer.Completed();
-      return Disposable();
-    }
     auto entry = std::make_shared<Entry>(Entry{std::move(observer)});
     _entries->list.push_back(entry);
     std::weak_ptr<Entries> entries = _entries;
@@ -76,21 +58,6 @@ class Subject {
       return self->Subscribe(std::move(observer));
     });
   }
-  template <class P>
-  Observable<T> Where(P predicate) {
-    return AsObservable().Where(std::move(predicate));
-  }
-  template <class F>
-  auto Select(F selector) {
-    return AsObservable().Select(std::move(selector));
-  }
-  Observable<T> First() { return AsObservable().First(); }
-  Observable<T> Take(int count) { return AsObservable().Take(count); }
-  Observable<T> Skip(int count) { return AsObservable().Skip(count); }
-  Observable<T> Delay(double seconds, TimeKind clock = TimeKind::Game) { return AsObservable().Delay(seconds, clock); }
-  Observable<T> ThrottleFirst(double seconds, TimeKind clock = TimeKind::Game) {
-    return AsObservable().ThrottleFirst(seconds, clock);
-  }
 
  private:
   struct Entry {
@@ -101,7 +68,6 @@ class Subject {
     std::vector<std::shared_ptr<Entry>> list;
   };
   std::shared_ptr<Entries> _entries;
-  bool _completed = false;
 };
 
 /// A command others raise and listen to; `Execute()` on a command without a value.

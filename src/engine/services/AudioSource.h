@@ -23,7 +23,6 @@ class AudioSource final : public Component {
   bool Loop() const { return _loop; }
   void SetLoop(bool loop) { _loop = loop; }
   /// A muted source keeps playing silently.
-  bool Mute() const { return _mute; }
   void SetMute(bool mute);
 
   void Play();

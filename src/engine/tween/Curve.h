@@ -27,7 +27,6 @@ class Curve {
   float Evaluate(float time) const;
   const std::vector<Keyframe>& Keys() const { return _keys; }
   bool Empty() const { return _keys.empty(); }
-  float StartTime() const { return _keys.empty() ? 0 : _keys.front().time; }
   float EndTime() const { return _keys.empty() ? 0 : _keys.back().time; }
 
  private:

@@ -15,19 +15,15 @@ class TypeBuilder;
 class Canvas final : public Behaviour {
  public:
   static void Describe(TypeBuilder<Canvas>& type);
-  RenderMode GetRenderMode() const { return RenderMode::ScreenSpaceOverlay; }
   int SortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
   bool OverrideSorting() const { return _overrideSorting; }
   void SetOverrideSorting(bool value) { _overrideSorting = value; }
   /// Extra vertex channels the canvas's shaders read; kept for the templates, drawing needs none of them.
-  int AdditionalShaderChannels() const { return _additionalShaderChannels; }
   void SetAdditionalShaderChannels(int channels) { _additionalShaderChannels = channels; }
 
   /// No enabled canvas above it.
   bool IsRoot() const;
-  /// Whether it starts a pass of its own: a root, or nested with override sorting.
-  bool IsSortingRoot() const { return IsRoot() || _overrideSorting; }
   /// Canvas units per screen pixel, inverted: from the root canvas's scaler, 1 without one.
   float ScaleFactor() const;
   /// The root canvas's size in canvas units.

@@ -11,7 +11,6 @@ class CanvasElement {
   virtual ~CanvasElement() = default;
   virtual void Rebuild(CanvasUpdate stage) = 0;
   virtual void LayoutComplete() {}
-  virtual void GraphicUpdateComplete() {}
 };
 
 }  // namespace Engine

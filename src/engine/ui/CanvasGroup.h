@@ -21,7 +21,6 @@ class CanvasGroup final : public Component, public AlphaTarget {
   bool BlocksRaycasts() const { return _blocksRaycasts; }
   void SetBlocksRaycasts(bool value) { _blocksRaycasts = value; }
   bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-  void SetIgnoreParentGroups(bool value) { _ignoreParentGroups = value; }
 
   /// The product of the groups' alphas over the object and above it.
   static float AlphaAt(const SceneObject& object);

@@ -21,8 +21,6 @@ class CanvasScaler final : public Component {
   /// Scale with screen size: the design screen, and how much its width (0) or height (1) decides the scale.
   Vector2 ReferenceResolution() const { return _referenceResolution; }
   void SetReferenceResolution(Vector2 resolution) { _referenceResolution = resolution; }
-  float MatchWidthOrHeight() const { return _match; }
-  void SetMatchWidthOrHeight(float match) { _match = match; }
 
   /// Screen pixels per canvas unit on a screen of this size.
   float ScaleFor(Vector2 screen) const;

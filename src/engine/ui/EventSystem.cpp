@@ -152,7 +152,7 @@ void EventSystem::Process(const Touch& touch) {
   }
 
   if (!lifting) UpdateHover(data, hit);
-  if (data.pointerDrag && !data.dragging && glm::length(touch.position - data.pressPosition) >= ScaledDragThreshold()) {
+  if (data.pointerDrag && !data.dragging && glm::length(touch.position - data.pressPosition) >= DragThreshold()) {
     data.dragging = true;
     Send<BeginDragHandler>(data.pointerDrag, [&](auto& h) { h.OnBeginDrag(data); });
     if (data.pointerPress != data.pointerDrag) {  // a drag of something else takes the press away

@@ -29,11 +29,8 @@ class EventSystem {
   /// Whether the finger is over a graphic that takes touches; also in the frame in which it lifts.
   bool IsPointerOverUI(int fingerId = 0) const;
 
-  /// Movement in screen pixels before a press becomes a drag, at 160 dots per inch; it grows with the dpi.
+  /// Movement in screen pixels before a press becomes a drag.
   float DragThreshold() const { return _dragThreshold; }
-  void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
-  void SetScreenDpi(float dpi) { _dpi = dpi > 0 ? dpi : 160; }
-  float ScaledDragThreshold() const { return _dragThreshold * _dpi / 160; }
 
   /// The element that has keyboard focus (an input field after a click), or nothing.
   Ref<SceneObject> Selected() const { return _selected; }
@@ -49,7 +46,7 @@ class EventSystem {
   std::map<int, PointerEventData> _pointers;
   std::map<int, std::vector<Ref<SceneObject>>> _hovered;
   Ref<SceneObject> _selected;
-  float _dragThreshold = 10, _dpi = 160;
+  float _dragThreshold = 10;
   int _stage = 0;
 };
 

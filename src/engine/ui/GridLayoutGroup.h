@@ -18,10 +18,6 @@ class GridLayoutGroup final : public LayoutGroup {
   void SetCellSize(Vector2 size) { _cellSize = size, SetDirty(); }
   Vector2 Spacing() const { return _spacing; }
   void SetSpacing(Vector2 spacing) { _spacing = spacing, SetDirty(); }
-  GridCorner StartCorner() const { return _startCorner; }
-  void SetStartCorner(GridCorner corner) { _startCorner = corner, SetDirty(); }
-  GridAxis StartAxis() const { return _startAxis; }
-  void SetStartAxis(GridAxis axis) { _startAxis = axis, SetDirty(); }
   GridConstraint Constraint() const { return _constraint; }
   void SetConstraint(GridConstraint constraint) { _constraint = constraint, SetDirty(); }
   int ConstraintCount() const { return _constraintCount; }

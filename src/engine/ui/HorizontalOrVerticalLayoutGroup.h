@@ -13,14 +13,9 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
   float Spacing() const { return _spacing; }
   void SetSpacing(float spacing) { _spacing = spacing, SetDirty(); }
-  bool ChildForceExpandWidth() const { return _childForceExpandWidth; }
   void SetChildForceExpandWidth(bool on) { _childForceExpandWidth = on, SetDirty(); }
-  bool ChildForceExpandHeight() const { return _childForceExpandHeight; }
   void SetChildForceExpandHeight(bool on) { _childForceExpandHeight = on, SetDirty(); }
-  bool ChildControlWidth() const { return _childControlWidth; }
   void SetChildControlWidth(bool on) { _childControlWidth = on, SetDirty(); }
-  bool ChildControlHeight() const { return _childControlHeight; }
-  void SetChildControlHeight(bool on) { _childControlHeight = on, SetDirty(); }
 
   LayoutSizes OwnSizes(int axis) const override;
   void SetLayout(int axis) override;

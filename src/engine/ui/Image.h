@@ -29,10 +29,6 @@ class Image final : public Graphic {
   /// Left, bottom, right, top.
   Vector4 Border() const { return _border; }
   void SetBorder(Vector4 border) { _border = border; }
-  FillMethod GetFillMethod() const { return _fillMethod; }
-  void SetFillMethod(FillMethod method) { _fillMethod = method; }
-  float FillAmount() const { return _fillAmount; }
-  void SetFillAmount(float amount) { _fillAmount = amount < 0 ? 0 : amount > 1 ? 1 : amount; }
   /// The art's natural size in pixels; read from the file on first use when not set.
   Vector2 ArtPixels() const;
   void SetArtPixels(Vector2 size) { _artSize = size; }

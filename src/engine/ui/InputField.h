@@ -25,12 +25,9 @@ class InputField final : public Selectable, public PointerClickHandler {
   /// Replaces the text (cut to the character limit) and puts the caret at its end.
   void SetText(std::string text);
   /// Characters, not bytes; 0 for no limit.
-  int CharacterLimit() const { return _characterLimit; }
   void SetCharacterLimit(int limit) { _characterLimit = limit; }
   Text* TextComponent() const { return _textComponent.TryGet(); }
   void SetTextComponent(Text* text) { _textComponent = Ref<Text>(text); }
-  /// Shown while the text is empty.
-  void SetPlaceholder(Graphic* placeholder) { _placeholder = Ref<Graphic>(placeholder); }
   /// The caret's place, in characters from the start.
   int CaretPosition() const { return _caret; }
   bool IsFocused() const;
@@ -59,7 +56,7 @@ class InputField final : public Selectable, public PointerClickHandler {
   std::string _text;
   int _characterLimit = 0;
   Ref<Text> _textComponent;
-  Ref<Graphic> _placeholder;
+  Ref<Graphic> _placeholder;  // shown while the text is empty
   Color _caretColor{0.2f, 0.2f, 0.2f, 1};
   float _caretWidth = 3;
   Ref<Image> _caretImage;

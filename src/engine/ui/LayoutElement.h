@@ -14,18 +14,9 @@ class LayoutElement final : public Behaviour {
 
   bool IgnoreLayout() const { return _ignoreLayout; }
   void SetIgnoreLayout(bool ignore) { _ignoreLayout = ignore, MarkParent(); }
-  float MinWidth() const { return _minWidth; }
   void SetMinWidth(float value) { _minWidth = value, MarkParent(); }
-  float MinHeight() const { return _minHeight; }
-  void SetMinHeight(float value) { _minHeight = value, MarkParent(); }
-  float PreferredWidth() const { return _preferredWidth; }
   void SetPreferredWidth(float value) { _preferredWidth = value, MarkParent(); }
-  float PreferredHeight() const { return _preferredHeight; }
-  void SetPreferredHeight(float value) { _preferredHeight = value, MarkParent(); }
-  float FlexibleWidth() const { return _flexibleWidth; }
   void SetFlexibleWidth(float value) { _flexibleWidth = value, MarkParent(); }
-  float FlexibleHeight() const { return _flexibleHeight; }
-  void SetFlexibleHeight(float value) { _flexibleHeight = value, MarkParent(); }
 
   float Min(int axis) const { return axis == 0 ? _minWidth : _minHeight; }
   float Preferred(int axis) const { return axis == 0 ? _preferredWidth : _preferredHeight; }

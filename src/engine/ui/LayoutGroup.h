@@ -25,7 +25,6 @@ class LayoutGroup : public Behaviour {
 
   const RectOffset& Padding() const { return _padding; }
   void SetPadding(RectOffset padding) { _padding = padding, SetDirty(); }
-  TextAnchor ChildAlignment() const { return _childAlignment; }
   void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment, SetDirty(); }
 
   /// The group's own sizes along an axis (0 horizontal, 1 vertical), from its children.

@@ -76,13 +76,6 @@ void LayoutRebuilder::RegisterCanvasElementForLayoutRebuild(CanvasElement& eleme
   if (std::find(elements.begin(), elements.end(), ref) == elements.end()) elements.push_back(ref);
 }
 
-void LayoutRebuilder::UnregisterCanvasElementForRebuild(CanvasElement& element) {
-  if (auto* component = dynamic_cast<Component*>(&element)) {
-    Ref<Component> ref(component);
-    std::erase(Current()._elements, ref);
-  }
-}
-
 void LayoutRebuilder::Rebuild() {
   auto elements = std::move(_elements);
   _elements.clear();

@@ -25,9 +25,8 @@ class LayoutRebuilder {
   static void MarkLayoutForRebuild(RectTransform& rect);
   /// The same, now.
   static void ForceRebuildLayoutImmediate(RectTransform& rect);
-  /// `element` must be a component; it is called in the next Layout stage unless it is freed or unregistered first.
+  /// `element` must be a component; it is called in the next Layout stage unless it is freed first.
   static void RegisterCanvasElementForLayoutRebuild(CanvasElement& element);
-  static void UnregisterCanvasElementForRebuild(CanvasElement& element);
 
   /// Runs what is marked; the Layout stage calls it.
   void Rebuild();

@@ -12,7 +12,6 @@ class Mask final : public Component {
   static void Describe(TypeBuilder<Mask>& type);
   /// Whether the graphic on the mask's own object is drawn.
   bool ShowMaskGraphic() const { return _showMaskGraphic; }
-  void SetShowMaskGraphic(bool show) { _showMaskGraphic = show; }
   bool Enabled() const { return _enabled; }
   bool HasEnabledSwitch() const override { return true; }
   void SetEnabled(bool enabled) override { _enabled = enabled; }

@@ -87,11 +87,4 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 
 void RectTransform::SetSize(Vector2 size) { _sizeDelta = size - ParentSize() * (_anchorMax - _anchorMin); }
 
-void RectTransform::Stretch() {
-  _anchorMin = {0, 0};
-  _anchorMax = {1, 1};
-  _anchoredPosition = {0, 0};
-  _sizeDelta = {0, 0};
-}
-
 }  // namespace Engine

@@ -35,8 +35,6 @@ class RectTransform final : public Component {
   void SetOffsetMax(Vector2 value);
   /// Sets the size the rectangle has, whatever its anchors.
   void SetSize(Vector2 size);
-  /// Stretches over the whole parent.
-  void Stretch();
 
   /// The rectangle in its own space, the pivot at the origin.
   Rect LocalRect() const;

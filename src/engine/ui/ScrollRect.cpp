@@ -239,11 +239,6 @@ void ScrollRect::BindScrollbars() {
     bar->OnValueChanged.Subscribe([this](float value) { SetNormalizedPosition(value, 1); }).AddTo(_scrollbarBindings);
 }
 
-void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
-  _horizontalScrollbar = Ref<Scrollbar>(bar);
-  BindScrollbars();
-}
-
 void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
   _verticalScrollbar = Ref<Scrollbar>(bar);
   BindScrollbars();

@@ -50,7 +50,6 @@ class ScrollRect : public Behaviour,
   /// Canvas units per notch of the mouse wheel.
   float ScrollSensitivity() const { return _scrollSensitivity; }
   void SetScrollSensitivity(float sensitivity) { _scrollSensitivity = sensitivity; }
-  void SetHorizontalScrollbar(Scrollbar* bar);
   void SetVerticalScrollbar(Scrollbar* bar);
 
   /// Canvas units a second.

@@ -18,7 +18,6 @@ class ScrollSnap final : public Behaviour {
 
   /// The scroll area it turns: the one set, else the one on its own object.
   ScrollRect& Scroll() const;
-  void SetScroll(ScrollRect* scroll) { _scroll = Ref<ScrollRect>(scroll); }
   int CurrentPage() const { return _currentPage; }
   int PageCount() const;
   /// Lays the pages out again, after pages were added or removed or the view changed size; keeps the current page.
@@ -30,10 +29,6 @@ class ScrollSnap final : public Behaviour {
   /// The new page's index, whenever the current page changes.
   Subject<int> OnPageChanged;
 
-  /// Canvas units a second of the finger at release above which a swipe turns the page.
-  float SwipeVelocityThreshold() const { return _swipeVelocityThreshold; }
-  void SetSwipeVelocityThreshold(float velocity) { _swipeVelocityThreshold = velocity; }
-
   void WhenStarted() override;
   void EveryLateFrame() override;
 
@@ -44,8 +39,8 @@ class ScrollSnap final : public Behaviour {
 
   Ref<ScrollRect> _scroll;
   int _startingPage = 0;
-  float _snapSpeed = 10;  // how quickly a glide closes in, per second
-  float _swipeVelocityThreshold = 200;
+  float _snapSpeed = 10;                // how quickly a glide closes in, per second
+  float _swipeVelocityThreshold = 200;  // canvas units a second at release above which a swipe turns the page
   int _currentPage = 0;
   int _target = -1;  // the page glided to, -1 when resting
   bool _wasDragging = false;

@@ -21,12 +21,8 @@ class Scrollbar : public Selectable, public BeginDragHandler, public DragHandler
   void SetValueWithoutNotify(float value) { Apply(value, false); }
   float Size() const { return _size; }
   void SetSize(float size);
-  /// 0 or 1: any value; more: the value snaps to that many evenly spaced steps.
-  int NumberOfSteps() const { return _numberOfSteps; }
-  void SetNumberOfSteps(int steps) { _numberOfSteps = steps; }
   ScrollbarDirection Direction() const { return _direction; }
   void SetDirection(ScrollbarDirection direction);
-  RectTransform* HandleRect() const { return _handleRect.TryGet(); }
   void SetHandleRect(RectTransform* handle);
   /// Every change of the value.
   Subject<float> OnValueChanged;
@@ -47,7 +43,7 @@ class Scrollbar : public Selectable, public BeginDragHandler, public DragHandler
   Ref<RectTransform> _handleRect;
   ScrollbarDirection _direction = ScrollbarDirection::LeftToRight;
   float _value = 0, _size = 0.2f;
-  int _numberOfSteps = 0;
+  int _numberOfSteps = 0;  // 0 or 1: any value; more: the value snaps to that many evenly spaced steps
   float _dragStartValue = 0, _dragStartAlong = 0;
 };
 

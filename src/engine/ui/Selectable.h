@@ -23,11 +23,9 @@ class Selectable : public Behaviour,
   void SetInteractable(bool value) { _interactable = value; }
   /// Interactable, enabled, and no canvas group above forbids it.
   bool IsInteractable() const;
-  const ColorBlock& Colors() const { return _colors; }
   void SetColors(ColorBlock colors) { _colors = colors; }
   /// The graphic to tint; the object's own when not set.
   Graphic* TargetGraphic() const;
-  void SetTargetGraphic(Graphic* graphic) { _target = Ref<Graphic>(graphic); }
 
   void OnPointerDown(PointerEventData& data) override;
   void OnPointerUp(PointerEventData& data) override;

@@ -15,13 +15,8 @@ class Shadow : public Component {
  public:
   static void Describe(TypeBuilder<Shadow>& type);
   ~Shadow() override = default;
-  Color EffectColor() const { return _effectColor; }
   void SetEffectColor(Color color) { _effectColor = color; }
   Vector2 EffectDistance() const { return _effectDistance; }
-  void SetEffectDistance(Vector2 distance) { _effectDistance = distance; }
-  /// Whether the copy's alpha is multiplied by the graphic's.
-  bool UseGraphicAlpha() const { return _useGraphicAlpha; }
-  void SetUseGraphicAlpha(bool value) { _useGraphicAlpha = value; }
   bool Enabled() const { return _enabled; }
   bool HasEnabledSwitch() const override { return true; }
   void SetEnabled(bool enabled) override { _enabled = enabled; }
@@ -36,7 +31,7 @@ class Shadow : public Component {
  private:
   Color _effectColor{0, 0, 0, 0.5f};
   Vector2 _effectDistance{1, -1};
-  bool _useGraphicAlpha = true;
+  bool _useGraphicAlpha = true;  // the copy's alpha is multiplied by the graphic's
   bool _enabled = true;
 };
 

@@ -23,10 +23,7 @@ class Text final : public Graphic {
   void SetAlignment(TextAnchor alignment) { _settings.alignment = alignment; }
   bool Wrap() const { return _settings.wrap; }
   void SetWrap(bool wrap) { _settings.wrap = wrap; }
-  float LineSpacing() const { return _settings.lineSpacing; }
-  void SetLineSpacing(float spacing) { _settings.lineSpacing = spacing; }
   /// Shrink to fit: the largest size between the two that fits the rectangle.
-  bool BestFit() const { return _settings.bestFit; }
   void SetBestFit(bool bestFit, float minSize = 10, float maxSize = 40) {
     _settings.bestFit = bestFit;
     _settings.minSize = minSize;

@@ -2,15 +2,11 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/ToggleGroup.h"
 
 namespace Engine {
 
 void Toggle::Describe(TypeBuilder<Toggle>& type) {
-  type.Base<Selectable>()
-      .Field("isOn", &Toggle::_isOn)
-      .Field("graphic", &Toggle::_graphic)
-      .Field("group", &Toggle::_group);
+  type.Base<Selectable>().Field("isOn", &Toggle::_isOn).Field("graphic", &Toggle::_graphic);
 }
 
 Observable<bool> Toggle::OnValueChanged() {
@@ -26,20 +22,10 @@ void Toggle::SetIsOn(bool on) { Apply(on, true); }
 void Toggle::SetIsOnWithoutNotify(bool on) { Apply(on, false); }
 
 void Toggle::Apply(bool on, bool notify) {
-  if (on && _group && IsActiveAndEnabled()) _group->NotifyToggleOn(*this);
   const bool changed = _isOn != on;
   _isOn = on;
   ShowGraphic();
   if (changed && notify) _changes.OnNext(on);
-}
-
-void Toggle::SetGroup(ToggleGroup* group) {
-  if (auto* old = _group.TryGet(); old && IsActiveAndEnabled()) old->Unregister(*this);
-  _group = Ref<ToggleGroup>(group);
-  if (group && IsActiveAndEnabled()) {
-    group->Register(*this);
-    if (_isOn) group->NotifyToggleOn(*this);
-  }
 }
 
 void Toggle::SetCheckGraphic(Graphic* graphic) {
@@ -53,7 +39,6 @@ void Toggle::ShowGraphic() {
 
 void Toggle::OnPointerClick(PointerEventData&) {
   if (!IsInteractable()) return;
-  if (_isOn && _group && !_group->AllowSwitchOff()) return;  // a group keeps one on
   SetIsOn(!_isOn);
 }
 
@@ -61,16 +46,7 @@ void Toggle::WhenCreated() { ShowGraphic(); }
 
 void Toggle::WhenEnabled() {
   Selectable::WhenEnabled();
-  if (auto* group = _group.TryGet()) {
-    group->Register(*this);
-    if (_isOn) group->NotifyToggleOn(*this);
-  }
   ShowGraphic();
-}
-
-void Toggle::WhenDisabled() {
-  Selectable::WhenDisabled();
-  if (auto* group = _group.TryGet()) group->Unregister(*this);
 }
 
 }  // namespace Engine

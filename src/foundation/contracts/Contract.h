@@ -57,13 +57,10 @@ class Contract : public Contract<void> {
   static std::shared_ptr<T> Get(Engine::Trackable* obj, const ContractId& identifier) {
     if (!obj) throw std::invalid_argument("Value cannot be null. (Parameter 'obj')");
     if (auto found = TryGet(obj, identifier)) return found;
-    auto contract = std::make_shared<T>();
-    contract->_target = Engine::Ref<Engine::Trackable>(obj);
-    contract->_identifier = identifier;
-    contract->Initialize();
-    Contracts().push_back(contract);
-    return contract;
+    return Make(obj, identifier);
   }
+  /// A new contract for `target` without an identifier, listed beside any the target has already.
+  static std::shared_ptr<T> Create(Engine::Trackable* target) { return Make(target, std::nullopt); }
   static std::shared_ptr<T> TryGet(Engine::Component* component, const ContractId& identifier) {
     if (!component) throw std::invalid_argument("Value cannot be null. (Parameter 'component')");
     return TryGet(&component->Owner(), identifier);
@@ -93,6 +90,14 @@ class Contract : public Contract<void> {
   }
 
  private:
+  static std::shared_ptr<T> Make(Engine::Trackable* target, const ContractId& identifier) {
+    auto contract = std::make_shared<T>();
+    contract->_target = Engine::Ref<Engine::Trackable>(target);
+    contract->_identifier = identifier;
+    contract->Initialize();
+    Contracts().push_back(contract);
+    return contract;
+  }
   struct List {
     std::vector<std::shared_ptr<T>> items;
   };

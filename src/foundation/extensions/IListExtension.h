@@ -51,12 +51,6 @@ class IListExtension {
       std::swap(ts[i], ts[j]);
     }
   }
-  /// action(item i, item j) for every pair i < j.
-  template <class List, class F>
-  static void ForEachPair(List& source, F action) {
-    for (std::size_t i = 0; i < source.size(); ++i)
-      for (std::size_t j = i + 1; j < source.size(); ++j) action(source[i], source[j]);
-  }
 };
 
 }  // namespace Kestrine::Common::Extensions

@@ -53,7 +53,10 @@ Engine::Animator* BaseSceneObject::ThisAnimator() const {
   return _animator.TryGet();
 }
 
-void BaseSceneObject::WhenCreated() { Receivers().receivers.emplace_back(this); }
+void BaseSceneObject::WhenCreated() {
+  if (auto* animator = ThisAnimator()) animator->SetLogWarnings(false);
+  Receivers().receivers.emplace_back(this);
+}
 
 void BaseSceneObject::WhenDestroyed() {
   std::erase_if(Receivers().receivers,

@@ -16,7 +16,6 @@ class AudioMixer final : public Audio {
   /// Clips are read from under `assetFolder`.
   explicit AudioMixer(std::filesystem::path assetFolder);
   ~AudioMixer() override;
-  bool HasDevice() const { return _open; }
 
   int Play(const std::string& clip, float volume, bool loop) override;
   void Stop(int voice) override;

@@ -11,4 +11,7 @@ inline void CheckGl(const char*) {}
 void CheckGl(const char* where);
 #endif
 
+/// A new two-dimensional texture, bound, sampled linearly and clamped at its edges.
+GLuint NewSmoothTexture();
+
 }  // namespace Engine

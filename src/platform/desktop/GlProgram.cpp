@@ -8,6 +8,16 @@ namespace {
 
 constexpr std::string_view Version = "#version 300 es\n";
 
+/// What the compiler said of a shader, or the linker of a program.
+template <class GetParameter, class GetLog>
+std::string InfoLog(GLuint object, GetParameter getParameter, GetLog getLog) {
+  GLint length = 0;
+  getParameter(object, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> log(static_cast<std::size_t>(length) + 1);
+  getLog(object, length, nullptr, log.data());
+  return log.data();
+}
+
 GLuint Compile(GLenum stage, std::string_view source, std::string_view defines, const std::string& name) {
   const std::string text = std::string(Version) + std::string(defines) + std::string(source);
   const GLuint shader = glCreateShader(stage);
@@ -17,13 +27,10 @@ GLuint Compile(GLenum stage, std::string_view source, std::string_view defines, 
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (!ok) {
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<std::size_t>(length) + 1);
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
+    const std::string log = InfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
     glDeleteShader(shader);
     throw std::runtime_error("shader " + name + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
-                             " does not compile: " + log.data());
+                             " does not compile: " + log);
   }
   return shader;
 }
@@ -49,12 +56,9 @@ GlProgram::GlProgram(std::string name, std::string_view vertex, std::string_view
   GLint ok = 0;
   glGetProgramiv(_program, GL_LINK_STATUS, &ok);
   if (!ok) {
-    GLint length = 0;
-    glGetProgramiv(_program, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<std::size_t>(length) + 1);
-    glGetProgramInfoLog(_program, length, nullptr, log.data());
+    const std::string log = InfoLog(_program, glGetProgramiv, glGetProgramInfoLog);
     glDeleteProgram(_program);
-    throw std::runtime_error("shader " + _name + " does not link: " + log.data());
+    throw std::runtime_error("shader " + _name + " does not link: " + log);
   }
   CheckGl(_name.c_str());
 }

@@ -12,12 +12,7 @@ constexpr int Padding = 1;  // keeps linear filtering from reading the neighbour
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(FreeTypeFont& font) : _font(font) {
-  glGenTextures(1, &_texture);
-  glBindTexture(GL_TEXTURE_2D, _texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  _texture = NewSmoothTexture();
   for (const GLenum channel :
        {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);

@@ -25,11 +25,6 @@ bool RecordingAudio::IsPlaying(int voice) const {
   return voice > 0 && voice <= static_cast<int>(_voices.size()) && _voices[voice - 1].playing;
 }
 
-void RecordingAudio::FinishOneShots() {
-  for (auto& voice : _voices)
-    if (!voice.loop) voice.playing = false;
-}
-
 void ScriptedWebRequests::Send(WebRequest request, Done done) {
   _sent.push_back(request);
   WebResponse response = _responder ? _responder(request) : WebResponse{0, "", "no network"};

@@ -30,8 +30,6 @@ class RecordingAudio final : public Audio {
   bool IsPlaying(int voice) const override;
   /// Every voice started, in order; voice N is at N - 1.
   const std::vector<Voice>& Voices() const { return _voices; }
-  /// Ends every voice that does not loop, as if its clip had run out.
-  void FinishOneShots();
 
  private:
   std::vector<Voice> _voices;

@@ -1,6 +1,6 @@
 #pragma once
 // Editor helpers that create and remove the scaffolding of apps, managers, infos, systems and windows. They do
-// nothing at run time; the header keeps scenes that carry them loadable.
+// nothing at run time.
 #include <string>
 
 #include "engine/core/Behaviour.h"

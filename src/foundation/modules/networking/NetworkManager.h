@@ -21,17 +21,13 @@ class NetworkManager final : public Engine::Behaviour {
   using ConnectionAttemptState = Networking::ConnectionAttemptState;
 
   // Settings, read when a check starts.
-  double Timeout() const { return _timeout; }
   void SetTimeout(double seconds) { _timeout = seconds; }
-  double AutoCheckDelay() const { return _autoCheckDelay; }
-  void SetAutoCheckDelay(double seconds) { _autoCheckDelay = seconds; }
   void SetStateAlwaysConnected(bool always) { _stateAlwaysConnected = always; }
   void SetRequestForChinese(bool chinese) { _requestForChinese = chinese; }
   const std::string& ProbeUrl() const { return _probeUrl; }
   void SetProbeUrl(std::string url) { _probeUrl = std::move(url); }
   /// The page probed with RequestForChinese: a well-known site reachable from mainland China.
   const std::string& AlternativeProbeUrl() const { return _alternativeProbeUrl; }
-  void SetAlternativeProbeUrl(std::string url) { _alternativeProbeUrl = std::move(url); }
 
   void WhenEnabled() override;
   void WhenDisabled() override;
