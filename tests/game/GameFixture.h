@@ -19,7 +19,7 @@ namespace Tests {
 inline Engine::ApplicationSettings TestSettings() {
   Engine::ApplicationSettings settings;
   settings.debugBuild = true;
-  settings.assetFolder = std::filesystem::path(__FILE__).parent_path() / "assets";
+  settings.assetFolder = std::filesystem::path(TARNWICK_TEST_SOURCES) / "game/assets";
   return settings;
 }
 

@@ -262,7 +262,7 @@ TEST_F(RendererTest, TheRoomLooksRight) {
 TEST(ShaderWarmUp, TheGameNamesExactlyTheProgramsAndVariantsTheRendererBuilds) {
   TypeRegistry registry;
   RegisterTypes(registry);
-  AssetDatabase assets(registry, std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+  AssetDatabase assets(registry, TARNWICK_SOURCE_ASSETS);
   EXPECT_EQ(assets.LoadConfig<ShaderVariantCollection>("shaders/ShaderVariants")->shaders, GlRenderer::Programs());
 }
 
