@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/SceneObject.h"
+#include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/services/AdvertisementOverlay.h"
 #include "engine/ui/Button.h"
@@ -59,6 +60,23 @@ TEST_F(AdsFixture, TheBannerCoversTheBottom130DesignPixelsAndNothingElse) {
   ads.HideBanner();
   device.Frame();
   EXPECT_EQ(HitAt({540, 60}), "Button");
+}
+
+TEST_F(AdsFixture, OnAPhoneWithANotchTheBannerStandsOnTheHomeBarAndTheCrossStaysOffTheNotch) {
+  Screen::Set({1080, 2340}, 420, {0, 60, 1080, 2170});  // a notch 110 pixels deep, a home bar 60 high
+  ads.ShowBanner();
+  device.Frame();
+  EXPECT_EQ(HitAt({540, 30}), "Banner") << "its ink runs down to the screen's edge";
+  EXPECT_EQ(HitAt({540, 185}), "Banner");
+  EXPECT_EQ(HitAt({540, 195}), "Button");
+
+  ads.ShowInterstitial();
+  device.Frame();
+  const Vector2 cross = ads.CrossPosition();
+  EXPECT_NEAR(cross.x, 960, 1);
+  EXPECT_NEAR(cross.y, 2340 - 110 - 120, 1);
+  device.Tap(cross);
+  EXPECT_FALSE(ads.IsShowing());
 }
 
 TEST_F(AdsFixture, TheInterstitialTakesEveryTouchAndClosesOnlyByItsCross) {

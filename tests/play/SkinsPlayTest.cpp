@@ -1,15 +1,21 @@
 // Buying, selecting and keeping skins through the collection screen, also when the roulette is cut short.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "Player.h"
+#include "engine/ui/Image.h"
 #include "game/collection/MCollection.h"
 #include "screens/CollectionScreen.h"
+#include "screens/GameScreen.h"
 
 namespace Play {
 namespace {
 
 using Zelmora::Tarnwick::AppManagers::MCollection;
 using Zelmora::Tarnwick::Gui::CollectionScreen;
+using Zelmora::Tarnwick::Gui::GameScreen;
 
 CollectionScreen* Screen(Player& player) {
   for (auto* controller : player.Gui()->GetStack())
@@ -83,6 +89,32 @@ TEST(Skins, BuysASkinAfterTheRouletteSelectsItAndKeepsItAcrossANewStart) {
   EXPECT_TRUE(player.Get<MCollection>().GetItem(bought)->IsUnlocked);
   EXPECT_EQ(player.Data().SelectedSkinId.Value(), 0);
   EXPECT_EQ(player.Data().Money.Value(), 5000);
+}
+
+TEST(Skins, EveryCardShowsItsOwnCharacter) {
+  Player player;
+  OpenCollection(player.Start(), 0);
+  std::set<std::string> previews;
+  for (int page = 0; page < 3; ++page) {
+    Screen(player)->OpenPage(page);
+    player.Wait(0.3);
+    for (auto& view : Screen(player)->Views()[page]) {
+      const std::string sprite = view->Owner().Find("Preview")->GetComponent<Engine::Image>()->Sprite();
+      EXPECT_TRUE(std::filesystem::is_regular_file(player.device->App().Settings().assetFolder / sprite)) << sprite;
+      previews.insert(sprite);
+    }
+  }
+  EXPECT_EQ(previews.size(), 18u);
+}
+
+TEST(Skins, TheCrossClosesTheCollectionAndTheLobbyPlaysAgain) {
+  Player player;
+  OpenCollection(player.Start(), 100).Press("Close");
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen("CollectionScreen"));
+  EXPECT_FALSE(player.Visible("CollectionScreen")) << "closed, but still on the screen";
+  EXPECT_TRUE(player.ScreenIs("LobbyScreen"));
+  player.Press("Play").WaitFor<GameScreen>();
 }
 
 TEST(Skins, AKillDuringTheRouletteKeepsThePaidSkin) {

@@ -8,6 +8,8 @@ namespace Engine {
 struct ArtReference {
   std::string path;
   bool Empty() const { return path.empty(); }
+  /// The file under assets/, as a sprite or an image names it: "art/Buttons/Play.svg".
+  std::string AssetPath() const;
   friend bool operator==(const ArtReference&, const ArtReference&) = default;
 };
 

@@ -53,6 +53,7 @@ struct Environment {
   Color lightColor{1, 1, 1, 1};
   float lightIntensity = 1;
   float shadowStrength = 0;  // 0: no shadows
+  bool softShadows = true;   // edges blurred over a few shadow-map texels, or sharp
   Color ambient{0.4f, 0.4f, 0.4f, 1};
   FogMode fog = FogMode::None;
   Color fogColor{0.5f, 0.5f, 0.5f, 1};

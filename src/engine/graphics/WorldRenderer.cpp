@@ -73,6 +73,7 @@ Environment SceneEnvironment(Application& app) {
     environment.lightColor = light->GetColor();
     environment.lightIntensity = light->Intensity();
     environment.shadowStrength = light->Shadows() == LightShadows::None ? 0 : light->ShadowStrength();
+    environment.softShadows = light->Shadows() == LightShadows::Soft;
     break;
   }
   return environment;

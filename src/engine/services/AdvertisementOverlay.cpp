@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
+#include "engine/graphics/Screen.h"
 #include "engine/input/RawInput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -39,6 +40,14 @@ Text& Label(SceneObject& parent, const char* name, const char* text, float size,
   label.SetColor(color);
   label.SetRaycastTarget(false);
   return label;
+}
+
+/// How far the safe area stays from each edge of the screen, in design pixels: left, bottom, right, top.
+Vector4 SafeMargins(const Canvas& canvas) {
+  const Rect safe = Screen::SafeArea();
+  const auto screen = Screen::Size();
+  const Vector4 margins{safe.x, safe.y, screen.x - safe.x - safe.width, screen.y - safe.y - safe.height};
+  return glm::max(margins, Vector4(0)) / canvas.ScaleFactor();
 }
 
 }  // namespace
@@ -92,8 +101,19 @@ void AdvertisementOverlay::Build() {
   _cover = Ref<SceneObject>(&cover);
 }
 
+void AdvertisementOverlay::KeepClearOfTheScreenEdges() {
+  // The banner stands on the home bar, its ink running down to the screen's edge, and the cross stays off the notch.
+  const Vector4 margins = SafeMargins(*_root->GetComponent<Canvas>());
+  _bannerBar->GetComponent<RectTransform>()->SetOffsetMax({0, margins.y + BannerHeight});
+  _bannerBar->Children().front()->GetComponent<RectTransform>()->SetOffsetMin({0, margins.y});
+  auto* cross = _cross->GetComponent<RectTransform>();
+  cross->SetOffsetMin({-190 - margins.z, -190 - margins.w});
+  cross->SetOffsetMax({-50 - margins.z, -50 - margins.w});
+}
+
 void AdvertisementOverlay::Refresh() {
   Build();
+  KeepClearOfTheScreenEdges();
   _bannerBar->SetActive(_banner);
   _cover->SetActive(IsShowing());
   _countdown->Owner().SetActive(_showing == Showing::Rewarded);

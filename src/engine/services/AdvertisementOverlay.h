@@ -1,9 +1,9 @@
 #pragma once
 // The advertisement network's stand-in that the player sees, drawn with the UI toolkit on a canvas above every other:
-// the banner over the bottom 130 design pixels, an interstitial closed by its cross, and a rewarded video that counts
-// five seconds down and rewards only when it runs to its end (its cross ends it early, unrewarded). While an
-// interstitial or a video covers the screen it takes every touch, key, typed letter and wheel turn before the frame
-// sees them; a touch that begins and ends on the cross closes it. Every ad is always loaded.
+// the banner over the bottom 130 design pixels of the safe area, an interstitial closed by its cross, and a rewarded
+// video that counts five seconds down and rewards only when it runs to its end (its cross ends it early, unrewarded).
+// While an interstitial or a video covers the screen it takes every touch, key, typed letter and wheel turn before the
+// frame sees them; a touch that begins and ends on the cross closes it. Every ad is always loaded.
 #include <functional>
 #include <memory>
 
@@ -54,6 +54,7 @@ class AdvertisementOverlay final : public Advertisements {
   void Tick();
   bool OnCross(Vector2 screenPoint) const;
   void Refresh();
+  void KeepClearOfTheScreenEdges();
 
   Ref<SceneObject> _root, _bannerBar, _cover, _cross;
   Ref<Text> _countdown;

@@ -6,20 +6,12 @@
 
 namespace Zelmora::Tarnwick::Scripts::Helpers {
 
-namespace {
-std::string ArtPath(const Engine::ArtReference& sprite) {
-  std::filesystem::path path = "art/" + sprite.path;
-  if (!path.has_extension()) path += ".svg";
-  return path.generic_string();
-}
-}  // namespace
-
 void ShowSprite(Engine::SpriteRenderer& renderer, const Engine::ArtReference& sprite) {
-  renderer.SetArt(ArtPath(sprite));
+  renderer.SetArt(sprite.AssetPath());
 }
 
 bool Shows(const Engine::SpriteRenderer& renderer, const Engine::ArtReference& sprite) {
-  return renderer.Art() == ArtPath(sprite);
+  return renderer.Art() == sprite.AssetPath();
 }
 
 std::string SpriteName(const Engine::ArtReference& sprite) { return std::filesystem::path(sprite.path).stem(); }

@@ -20,7 +20,7 @@
 namespace Engine {
 namespace {
 
-constexpr int ShadowMapSize = 1024;
+constexpr int ShadowMapSize = 2048;
 constexpr int WarmUpTarget = -1;  // an offscreen target of the renderer's own
 constexpr GLuint ShadowUnit = 1;
 
@@ -313,6 +313,10 @@ class GlRenderer::Device {
       glUseProgram(_shadowedMeshProgram.Id());
       glUniform1f(_shadowedMeshProgram.Uniform("uShadowStrength"), std::clamp(environment.shadowStrength, 0.0f, 1.0f));
       glUniformMatrix4fv(_shadowedMeshProgram.Uniform("uWorldToShadow"), 1, GL_FALSE, &_shadows.WorldToShadow()[0][0]);
+      // Soft shadows read a 3 x 3 grid of texels 1.5 apart, a little nearer the light so that a lit surface does not
+      // shade itself from its neighbouring texels; hard ones read the one texel nine times.
+      const float spread = environment.softShadows ? 1.5f / static_cast<float>(ShadowMapSize) : 0.0f;
+      glUniform1f(_shadowedMeshProgram.Uniform("uShadowSpread"), spread);
     }
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadows ? _shadows.Texture() : 0);
