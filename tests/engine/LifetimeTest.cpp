@@ -190,6 +190,29 @@ TEST_F(Fixture, DelayedCallsCanBeCancelledAndDieWithTheirBehaviour) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Fixture, StageHooksAddedOrRemovedDuringAWalkWaitOrStopAtOnce) {
+  auto& app = device.App();
+  std::vector<std::string> ran;
+  int second = 0, added = 0;
+  const int first = app.OnStage(FrameStage::Animate, [&] {
+    ran.push_back("first");
+    app.RemoveStage(first);  // itself, while it runs
+    app.RemoveStage(second);
+    added = app.OnStage(FrameStage::Animate, [&] { ran.push_back("added"); });
+  });
+  second = app.OnStage(FrameStage::Animate, [&] { ran.push_back("second"); });
+  app.OnStage(FrameStage::Animate, [&] { ran.push_back("third"); });
+  device.Frame();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "third"})) << "the added hook waits for the next walk";
+  ran.clear();
+  device.Frame();
+  EXPECT_EQ(ran, (std::vector<std::string>{"third", "added"}));
+  app.RemoveStage(added);
+  ran.clear();
+  device.Frame();
+  EXPECT_EQ(ran, (std::vector<std::string>{"third"}));
+}
+
 }  // namespace
 
 namespace {

@@ -71,6 +71,24 @@ TEST_F(UiFixture, RectanglesFollowAnchorsPivotAndTheScaler) {
   EXPECT_EQ(panel.CanvasCorners()[2], Vector2(550 + 265, 1920));
 }
 
+TEST_F(UiFixture, DeeplyNestedRectanglesEachInsetFromTheOneAbove) {
+  // Forty levels: a rectangle that asked the one above twice would take 2^40 steps here.
+  auto* parent = &MakeCanvas("Canvas");
+  RectTransform* inner = nullptr;
+  for (int level = 0; level < 40; ++level) {
+    parent = &parent->CreateChild("Level" + std::to_string(level));
+    inner = &parent->AddComponent<RectTransform>();
+    inner->SetAnchorMin({0, 0});
+    inner->SetAnchorMax({1, 1});
+    inner->SetSizeDelta({-20, -20});
+  }
+  const auto corners = inner->CanvasCorners();
+  EXPECT_EQ(corners[0], Vector2(400, 400));
+  EXPECT_EQ(corners[2], Vector2(1080 - 400, 1920 - 400));
+  EXPECT_TRUE(inner->ContainsCanvasPoint({540, 960}));
+  EXPECT_FALSE(inner->ContainsCanvasPoint({390, 960}));
+}
+
 TEST_F(UiFixture, RaycastsTakeTheFrontmostAndHonourBlocking) {
   auto& back = MakeCanvas("Back", 0);
   auto& front = MakeCanvas("Front", 5);

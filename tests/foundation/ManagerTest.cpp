@@ -73,6 +73,14 @@ TEST_F(ManagerTest, AManagerThatNeverRegistersCostsThirtySecondsAndTwoErrorLines
   EXPECT_TRUE(all.IsCompleted());
   EXPECT_EQ(CountStartingWith("[ManagersContainer]: Awaiting for Tests.MNever Manager timed out!"), 1);
   EXPECT_EQ(CountStartingWith("StackTrace: "), 1);
+  // The trace is the waiter's, taken when it began to wait; a build without debug information names no frames.
+  if (Engine::StackTraceText().find("TestBody") != std::string::npos) {
+    for (auto& message : Engine::Logger::Recorded()) {
+      if (message.text.starts_with("StackTrace: ")) {
+        EXPECT_NE(message.text.find("AllManagersRegistration"), std::string::npos) << message.text;
+      }
+    }
+  }
   EXPECT_NE(Managers::Resolve<MData>(), nullptr) << "start-up goes on";
 }
 

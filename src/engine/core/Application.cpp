@@ -92,20 +92,39 @@ Task<> Application::LoadSceneAsync(std::string name) {
 }
 
 int Application::OnStage(FrameStage stage, std::function<void()> callback) {
-  _stages[stage].emplace(_nextId, std::move(callback));
+  _stages[stage].push_back({_nextId, std::move(callback)});
   return _nextId++;
 }
 
 void Application::RemoveStage(int id) {
-  for (auto& [stage, callbacks] : _stages) callbacks.erase(id);
+  for (auto& [stage, hooks] : _stages) {
+    auto found = std::lower_bound(hooks.begin(), hooks.end(), id,
+                                  [](const StageHook& hook, int wanted) { return hook.id < wanted; });
+    if (found == hooks.end() || found->id != id) continue;
+    if (_stageWalks > 0) {
+      found->removed = _stageHooksRemoved = true;
+    } else {
+      hooks.erase(found);
+    }
+  }
 }
 
 void Application::RunStages(FrameStage stage) {
   auto found = _stages.find(stage);
   if (found == _stages.end()) return;
-  auto callbacks = found->second;
-  for (auto& [id, callback] : callbacks)
-    if (found->second.count(id)) Guarded("frame stage", callback);
+  // A deque keeps its elements in place as hooks are added behind them.
+  auto& hooks = found->second;
+  ++_stageWalks;
+  const std::size_t count = hooks.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    StageHook& hook = hooks[i];
+    if (!hook.removed) Guarded("frame stage", [&hook] { hook.callback(); });
+  }
+  if (--_stageWalks == 0 && _stageHooksRemoved) {
+    _stageHooksRemoved = false;
+    for (auto& [any, stageHooks] : _stages)
+      std::erase_if(stageHooks, [](const StageHook& hook) { return hook.removed; });
+  }
 }
 
 void Application::Deliver(std::function<void()> action) {

@@ -4,6 +4,7 @@
 // hands over input and calls RunFrame with the real time the frame took.
 #include <any>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -174,7 +175,16 @@ class Application {
   std::function<SceneBuilder(const std::string&)> _sceneSource;
   std::map<StartupMoment, std::vector<std::function<void()>>> _startupHooks;
   int _nextId = 1;
-  std::map<FrameStage, std::map<int, std::function<void()>>> _stages;
+  struct StageHook {
+    int id;
+    std::function<void()> callback;
+    bool removed = false;
+  };
+  // Each stage's hooks in the order of their ids. A walk runs the hooks that were there when it began; a hook removed
+  // meanwhile is only marked, so that no running callback is destroyed, and is dropped once no walk is under way.
+  std::map<FrameStage, std::deque<StageHook>> _stages;
+  int _stageWalks = 0;
+  bool _stageHooksRemoved = false;
   std::map<int, std::function<void(bool)>> _pauseListeners;
   std::map<int, std::function<void()>> _quitListeners;
   std::mutex _deliveryLock;

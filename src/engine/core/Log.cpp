@@ -69,13 +69,31 @@ int AddFrame(void* data, uintptr_t, const char* file, int line, const char* func
 
 }  // namespace
 
-std::string StackTraceText(int skipFrames) {
-  TraceText trace{{}, skipFrames};
+StackTrace StackTrace::Capture(int skipFrames) {
+  StackTrace trace;
+  trace._skip = skipFrames;
   if (auto* state = Backtrace())
-    backtrace_full(
-        state, 0, AddFrame, [](void*, const char*, int) {}, &trace);
+    backtrace_simple(
+        state, 0,
+        [](void* data, std::uintptr_t address) {
+          static_cast<StackTrace*>(data)->_addresses.push_back(address);
+          return 0;
+        },
+        [](void*, const char*, int) {}, &trace);
+  return trace;
+}
+
+std::string StackTrace::Text() const {
+  // Skipped by frame as named: an address may stand for several frames that the compiler inlined into one.
+  TraceText trace{{}, _skip};
+  if (auto* state = Backtrace())
+    for (const std::uintptr_t address : _addresses)
+      backtrace_pcinfo(
+          state, address, AddFrame, [](void*, const char*, int) {}, &trace);
   return trace.text;
 }
+
+std::string StackTraceText(int skipFrames) { return StackTrace::Capture(skipFrames + 1).Text(); }
 
 void Logger::Write(LogType type, std::string text, const SceneObject* context) {
   auto& state = State();

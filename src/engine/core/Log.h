@@ -2,6 +2,7 @@
 // The engine log: five kinds of message, an optional scene object as context, listeners that see every message
 // (the start-up capture hooks in here), and a switch that silences the output but not the listeners' view of
 // errors. Messages go to stderr when the log is on.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,6 +50,20 @@ class Logger {
   static void SetRecording(bool recording);
   static const std::vector<LogMessage>& Recorded();
   static void ClearRecorded();
+};
+
+/// A call stack as return addresses: cheap to take. Naming the frames reads the programs' debug information, which
+/// costs time and memory the first time, so it waits until the text is wanted.
+class StackTrace {
+ public:
+  /// The current call stack, leaving out the innermost `skipFrames` frames (1: this function's own).
+  static StackTrace Capture(int skipFrames = 1);
+  /// One frame a line, innermost first.
+  std::string Text() const;
+
+ private:
+  std::vector<std::uintptr_t> _addresses;
+  int _skip = 0;
 };
 
 /// The current call stack as text, one frame a line, innermost first.

@@ -3,6 +3,8 @@
 // The scene owns it; everything else holds a Ref. Destroy() disables it at once and frees it at the end of the frame.
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +14,19 @@ namespace Engine {
 
 class Scene;
 class Behaviour;
+
+namespace detail {
+/// The component cast to T, or nullptr. Whether a class of component is a T is remembered: a cast that fails
+/// compares the names of the classes on the way, and the lookups of every frame fail thousands of times.
+template <class T>
+T* ComponentAs(Component* component) {
+  thread_local std::unordered_map<const std::type_info*, bool> isA;
+  const std::type_info* type = &typeid(*component);
+  auto known = isA.find(type);
+  if (known == isA.end()) known = isA.emplace(type, dynamic_cast<T*>(component) != nullptr).first;
+  return known->second ? dynamic_cast<T*>(component) : nullptr;
+}
+}  // namespace detail
 
 class SceneObject final : public Trackable {
  public:
@@ -59,7 +74,7 @@ class SceneObject final : public Trackable {
   template <class T>
   T* GetComponent() const {
     for (auto& component : _components)
-      if (auto* found = dynamic_cast<T*>(component.get()); found && !found->IsDestroyed()) return found;
+      if (auto* found = detail::ComponentAs<T>(component.get()); found && !found->IsDestroyed()) return found;
     return nullptr;
   }
   template <class T>
@@ -68,7 +83,8 @@ class SceneObject final : public Trackable {
   std::vector<T*> GetComponents() const {
     std::vector<T*> result;
     for (auto& component : _components)
-      if (auto* found = dynamic_cast<T*>(component.get()); found && !found->IsDestroyed()) result.push_back(found);
+      if (auto* found = detail::ComponentAs<T>(component.get()); found && !found->IsDestroyed())
+        result.push_back(found);
     return result;
   }
   template <class T>

@@ -41,6 +41,8 @@ class SpriteRenderer final : public Renderer, public AlphaTarget {
   /// Throws when the art cannot be read.
   Vector2 Size() const;
   void SetSize(Vector2 size) { _size = size; }
+  /// The art's natural size in design pixels; (0, 0) without art. Throws when the art cannot be read.
+  Vector2 ArtPixels() const;
 
  private:
   std::string _art;
@@ -48,6 +50,9 @@ class SpriteRenderer final : public Renderer, public AlphaTarget {
   bool _flipX = false, _flipY = false;
   BlendMode _blend = BlendMode::Alpha;
   std::optional<Vector2> _size;
+  // The natural size of the art last measured, which every frame's drawing asks for.
+  mutable std::string _measuredArt;
+  mutable Vector2 _artPixels{0, 0};
 };
 
 }  // namespace Engine

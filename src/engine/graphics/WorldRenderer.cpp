@@ -205,7 +205,7 @@ class Producer {
     if (!sprite.Art().empty()) {
       const Vector2 screen{glm::length(item.corners[1] - item.corners[0]) * pixelsPerUnit,
                            glm::length(item.corners[3] - item.corners[0]) * pixelsPerUnit};
-      item.textureSize = TexturePixels(ArtSize(_app.Settings().assetFolder / sprite.Art()), screen);
+      item.textureSize = TexturePixels(sprite.ArtPixels(), screen);
     }
     item.uv = {sprite.FlipX() ? 1.0f : 0.0f, sprite.FlipY() ? 1.0f : 0.0f, sprite.FlipX() ? 0.0f : 1.0f,
                sprite.FlipY() ? 0.0f : 1.0f};

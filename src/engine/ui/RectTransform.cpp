@@ -18,48 +18,56 @@ RectTransform* ParentRect(const RectTransform& rect) {
 
 }  // namespace
 
+// Each rectangle asks the one above it once: asking twice would double the work with every level of nesting.
 Vector2 RectTransform::ParentSize() const {
-  if (auto* parent = ParentRect(*this)) return Vector2(parent->LocalRect().width, parent->LocalRect().height);
+  if (auto* parent = ParentRect(*this)) {
+    const Rect rect = parent->LocalRect();
+    return {rect.width, rect.height};
+  }
   return {0, 0};
 }
 
 Rect RectTransform::LocalRect() const {
-  if (!ParentRect(*this))
-    if (auto* canvas = Owner().GetComponent<Canvas>(); canvas && canvas->IsRoot()) {
-      const Vector2 size = canvas->Size();
-      return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
-    }
+  if (auto* canvas = Owner().GetComponent<Canvas>(); canvas && canvas->IsRoot()) {
+    const Vector2 size = canvas->Size();
+    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+  }
   const Vector2 size = ParentSize() * (_anchorMax - _anchorMin) + _sizeDelta;
   return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
-Matrix4 RectTransform::ToCanvas() const {
-  auto& transform = Owner().GetTransform();
-  Matrix4 placement(1.0f);
-  if (auto* parent = ParentRect(*this)) {
-    const Rect parentRect = parent->LocalRect();
-    const Vector2 parentSize(parentRect.width, parentRect.height);
-    const Vector2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
-    const Vector2 pivotAt = Vector2(parentRect.x, parentRect.y) + anchor * parentSize + _anchoredPosition;
-    placement = parent->ToCanvas() * glm::translate(Matrix4(1.0f), Vector3(pivotAt, 0) + transform.LocalPosition());
-  } else {
+RectTransform::Placement RectTransform::Place() const {
+  auto* parent = ParentRect(*this);
+  if (!parent) {  // a root canvas, which is never moved or scaled
     const Rect rect = LocalRect();
-    return glm::translate(Matrix4(1.0f), Vector3(-rect.x, -rect.y, 0));  // a root canvas is never moved or scaled
+    return {rect, glm::translate(Matrix4(1.0f), Vector3(-rect.x, -rect.y, 0))};
   }
-  return placement * glm::mat4_cast(transform.LocalRotation()) * glm::scale(Matrix4(1.0f), transform.LocalScale());
+  const Placement above = parent->Place();
+  const Vector2 parentSize(above.rect.width, above.rect.height);
+  const Vector2 size = parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
+  const Rect rect{-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+  auto& transform = Owner().GetTransform();
+  const Vector2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
+  const Vector2 pivotAt = Vector2(above.rect.x, above.rect.y) + anchor * parentSize + _anchoredPosition;
+  const Matrix4 placement =
+      above.toCanvas * glm::translate(Matrix4(1.0f), Vector3(pivotAt, 0) + transform.LocalPosition());
+  return {rect,
+          placement * glm::mat4_cast(transform.LocalRotation()) * glm::scale(Matrix4(1.0f), transform.LocalScale())};
 }
 
+Matrix4 RectTransform::ToCanvas() const { return Place().toCanvas; }
+
 std::array<Vector2, 4> RectTransform::CanvasCorners() const {
-  const Rect rect = LocalRect();
-  const Matrix4 toCanvas = ToCanvas();
+  const auto [rect, toCanvas] = Place();
   auto at = [&](float x, float y) { return Vector2(toCanvas * Vector4(x, y, 0, 1)); };
   return {at(rect.x, rect.y), at(rect.x + rect.width, rect.y), at(rect.x + rect.width, rect.y + rect.height),
           at(rect.x, rect.y + rect.height)};
 }
 
 bool RectTransform::ContainsCanvasPoint(Vector2 point) const {
-  const Vector4 local = glm::inverse(ToCanvas()) * Vector4(point, 0, 1);
-  return LocalRect().Contains({local.x, local.y});
+  const auto [rect, toCanvas] = Place();
+  const Vector4 local = glm::inverse(toCanvas) * Vector4(point, 0, 1);
+  return rect.Contains({local.x, local.y});
 }
 
 Canvas* RectTransform::RootCanvas() const {

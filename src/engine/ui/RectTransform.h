@@ -48,6 +48,12 @@ class RectTransform final : public Component {
   Canvas* RootCanvas() const;
 
  private:
+  struct Placement {
+    Rect rect;         // LocalRect()
+    Matrix4 toCanvas;  // ToCanvas()
+  };
+  /// Both at once, in one walk up the rectangles above.
+  Placement Place() const;
   Vector2 ParentSize() const;
   Vector2 _anchorMin{0.5f, 0.5f}, _anchorMax{0.5f, 0.5f}, _pivot{0.5f, 0.5f};
   Vector2 _anchoredPosition{0, 0}, _sizeDelta{100, 100};

@@ -34,7 +34,7 @@ Manager<>* ManagersContainer::Resolve(std::type_index type) const {
 }
 
 Engine::Task<Engine::Ref<Manager<>>> ManagersContainer::ResolveAsync(std::type_index type, double timeOut) {
-  std::string stackTrace = Engine::StackTraceText();
+  const auto caller = Engine::StackTrace::Capture();
   if (auto* found = Resolve(type)) co_return Engine::Ref<Manager<>>(found);
 
   Engine::CancellationTokenSource timeLimit;
@@ -53,7 +53,7 @@ Engine::Task<Engine::Ref<Manager<>>> ManagersContainer::ResolveAsync(std::type_i
     result = co_await arrival.GetTask();
   } catch (const Engine::OperationCanceledError&) {
     Logger::Error("[ManagersContainer]: Awaiting for " + FullTypeName(type) + " Manager timed out!");
-    Logger::Error("StackTrace: " + stackTrace);
+    Logger::Error("StackTrace: " + caller.Text());
   }
   timeLimit.Token().Unregister(cancellation);
   subscription.Dispose();

@@ -249,7 +249,9 @@ void DesktopDevice::HandleEvents() {
 void DesktopDevice::Draw() {
   const DrawList& list = _app->Static<DrawListBuilder>().Build();
   const bool capture = ScreenCapture::HasRequests();
+  _lastDrawingSeconds = 0;
   if (_anythingDrawn && !_needsRepaint && !capture && list == _drawn) return;
+  const auto start = std::chrono::steady_clock::now();
   _renderer->Draw(list);
   for (auto& request : ScreenCapture::TakeRequests()) {
     const bool written = _renderer->SaveScreenshot(request.file);
@@ -257,6 +259,7 @@ void DesktopDevice::Draw() {
     if (request.done) request.done(written);
   }
   _renderer->Present();
+  _lastDrawingSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   _drawn = list;
   _anythingDrawn = true;
   _needsRepaint = false;
@@ -270,13 +273,19 @@ CapturedImage DesktopDevice::Capture() {
   return image;
 }
 
-bool DesktopDevice::Frame() {
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
+bool DesktopDevice::Step() {
+  const auto start = std::chrono::steady_clock::now();
   HandleEvents();
   if (_app->QuitRequested()) return false;
   _app->RunFrame(std::chrono::duration<double>(start - _lastFrame).count());
   _lastFrame = start;
+  return !_app->QuitRequested();
+}
+
+bool DesktopDevice::Frame() {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  if (!Step()) return false;
   const int fps = QualitySettings::Current().TargetFrameRate();
   const auto due =
       start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60)));

@@ -36,10 +36,14 @@ class DesktopDevice {
   /// One frame: the window's events, the application's frame, then a wait for the target frame rate. False once the
   /// application is to quit.
   bool Frame();
+  /// Frame() without the wait.
+  bool Step();
 
   Window& GetWindow() { return *_window; }
   /// How many frames the device has drawn; a frame whose draw list equals the last one is not drawn.
   int DrawnFrames() const { return _drawnFrames; }
+  /// The seconds that the last frame spent in the renderer, drawing and presenting; 0 when it drew nothing.
+  double LastDrawingSeconds() const { return _lastDrawingSeconds; }
   /// Draws the last frame's list again and reads the phone's picture back.
   CapturedImage Capture();
 
@@ -60,6 +64,7 @@ class DesktopDevice {
   std::shared_ptr<AdvertisementOverlay> _ads;
   DrawList _drawn;
   int _drawnFrames = 0;
+  double _lastDrawingSeconds = 0;
   std::chrono::steady_clock::time_point _lastFrame = std::chrono::steady_clock::now();
   bool _anythingDrawn = false, _needsRepaint = true, _fingerDown = false;
 };

@@ -1,11 +1,11 @@
 #include "platform/desktop/DesktopWebRequests.h"
 
-#include <curl/curl.h>
-
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "platform/desktop/CurlLibrary.h"
 
 namespace Engine {
 
@@ -17,8 +17,9 @@ struct DesktopWebRequests::Transfer {
   std::string body;
   char error[CURL_ERROR_SIZE] = {};
   ~Transfer() {
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(easy);
+    const auto& curl = CurlLibrary::Get();
+    curl.slistFreeAll(headers);
+    curl.easyCleanup(easy);
   }
 };
 
@@ -29,76 +30,93 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* into)
 }
 }  // namespace
 
-DesktopWebRequests::DesktopWebRequests() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  _multi = curl_multi_init();
-}
+DesktopWebRequests::DesktopWebRequests() = default;
 
 DesktopWebRequests::~DesktopWebRequests() {
+  if (!_multi) return;
+  const auto& curl = CurlLibrary::Get();
   for (auto& [easy, transfer] : _transfers) {
-    curl_multi_remove_handle(_multi, transfer->easy);
+    curl.multiRemoveHandle(_multi, transfer->easy);
     delete transfer;
   }
-  curl_multi_cleanup(_multi);
-  curl_global_cleanup();
+  curl.multiCleanup(_multi);
+  curl.globalCleanup();
 }
 
 void DesktopWebRequests::Send(WebRequest request, Done done) {
+  if (!_multi) {
+    try {
+      const auto& curl = CurlLibrary::Get();
+      curl.globalInit(CURL_GLOBAL_DEFAULT);
+      _multi = curl.multiInit();
+    } catch (const std::runtime_error& error) {
+      WebResponse failed;
+      failed.error = error.what();
+      _failed.emplace_back(std::move(done), std::move(failed));
+      return;
+    }
+  }
+  const auto& curl = CurlLibrary::Get();
   auto transfer = std::make_unique<Transfer>();
-  transfer->easy = curl_easy_init();
+  transfer->easy = curl.easyInit();
   transfer->request = std::move(request);
   transfer->done = std::move(done);
   CURL* easy = transfer->easy;
   const WebRequest& sent = transfer->request;
-  curl_easy_setopt(easy, CURLOPT_URL, sent.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(sent.timeoutSeconds * 1000));
-  curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, sent.method.c_str());
+  curl.easySetopt(easy, CURLOPT_URL, sent.url.c_str());
+  curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(sent.timeoutSeconds * 1000));
+  curl.easySetopt(easy, CURLOPT_CUSTOMREQUEST, sent.method.c_str());
   if (!sent.body.empty() || sent.method == "POST") {
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, sent.body.c_str());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(sent.body.size()));
+    curl.easySetopt(easy, CURLOPT_POSTFIELDS, sent.body.c_str());
+    curl.easySetopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(sent.body.size()));
   }
   for (const auto& [name, value] : sent.headers)
-    transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-  curl_multi_add_handle(_multi, easy);
+    transfer->headers = curl.slistAppend(transfer->headers, (name + ": " + value).c_str());
+  curl.easySetopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+  curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, Collect);
+  curl.easySetopt(easy, CURLOPT_WRITEDATA, &transfer->body);
+  curl.easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+  curl.multiAddHandle(_multi, easy);
   _transfers[easy] = transfer.release();
 }
 
+void DesktopWebRequests::Answer(const Done& done, const WebResponse& response) {
+  if (!done) return;
+  try {
+    done(response);
+  } catch (...) {
+    Logger::CurrentException("a web request's answer");
+  }
+}
+
 void DesktopWebRequests::Poll() {
+  for (auto& [done, response] : std::exchange(_failed, {})) Answer(done, response);
   if (_transfers.empty()) return;
+  const auto& curl = CurlLibrary::Get();
   int running = 0;
-  curl_multi_perform(_multi, &running);
+  curl.multiPerform(_multi, &running);
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(_multi, &left)) {
+  while (CURLMsg* message = curl.multiInfoRead(_multi, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     auto found = _transfers.find(message->easy_handle);
     if (found == _transfers.end()) continue;
     std::unique_ptr<Transfer> transfer(found->second);
     _transfers.erase(found);
-    curl_multi_remove_handle(_multi, transfer->easy);
+    curl.multiRemoveHandle(_multi, transfer->easy);
     WebResponse response;
     if (message->data.result == CURLE_OK) {
       long status = 0;
-      curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+      curl.easyGetinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
       response.status = static_cast<int>(status);
       response.body = std::move(transfer->body);
     } else {
-      response.error = transfer->error[0] ? transfer->error : curl_easy_strerror(message->data.result);
+      response.error = transfer->error[0] ? transfer->error : curl.easyStrerror(message->data.result);
     }
-    if (transfer->done) {
-      try {
-        transfer->done(response);
-      } catch (...) {
-        Logger::CurrentException("a web request's answer");
-      }
-    }
+    Answer(transfer->done, response);
   }
 }
 

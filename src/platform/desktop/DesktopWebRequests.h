@@ -1,6 +1,9 @@
 #pragma once
-// The desktop's web requests: libcurl's multi interface, polled once a frame; only http and https.
+// The desktop's web requests: libcurl's multi interface, polled once a frame; only http and https. libcurl is loaded
+// with the first request; where it cannot be, each request is answered with the reason as its error.
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/services/WebRequests.h"
 
@@ -18,8 +21,11 @@ class DesktopWebRequests final : public WebRequests {
 
  private:
   struct Transfer;
-  void* _multi;
+  static void Answer(const Done& done, const WebResponse& response);
+
+  void* _multi = nullptr;  // made with the first request
   std::map<void*, Transfer*> _transfers;
+  std::vector<std::pair<Done, WebResponse>> _failed;  // answered at the next poll
 };
 
 }  // namespace Engine
