@@ -201,5 +201,21 @@ TEST(DevPanel, CyclesTheQualityAndMovesLevelsAndCoins) {
   EXPECT_EQ(player.Data().Level.Value(), 0);
 }
 
+TEST(DevPanel, ClosesOnceAndFadesAway) {
+  Player player;
+  player.Start();
+  player.Gui()->Show<Zelmora::Tarnwick::Gui::DevPanel>(Zelmora::Gui::DisplayMode::Dialog);
+  player.Wait(0.6);
+  auto* close = player.Find("DevPanel")->Find("Close");
+  ASSERT_NE(close, nullptr);
+  const auto at = player.ScreenCentre(*close);
+  player.device->Tap(at);
+  player.Wait(1);
+  EXPECT_FALSE(player.Visible("DevPanel"));
+  player.device->Tap(at);  // where the cross was: the lobby's, not a second close
+  player.Wait(0.3);
+  EXPECT_TRUE(player.Problems().empty()) << player.Problems().front();
+}
+
 }  // namespace
 }  // namespace Play

@@ -1,16 +1,26 @@
 #include "LevelSolutions.h"
 
+#include <optional>
 #include <stdexcept>
 
+#include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "mechanics/helpers/Layers.h"
+#include "mechanics/items/CDragDropItem.h"
 
 namespace Tests {
 
 using Engine::Vector2;
 using Engine::Vector3;
+using Zelmora::Tarnwick::Scripts::Components::CDragDropItem;
+using Zelmora::Tarnwick::Scripts::Helpers::ItemType;
 
 namespace {
 
@@ -18,6 +28,28 @@ namespace {
 constexpr double Settle = 1.6;
 
 Engine::SceneObject& Find(LevelPlay& play, const std::string& path) { return play.Object(path); }
+
+/// Where the tray shows the token of that kind, wherever the tray is and in whatever order its tokens were picked.
+std::optional<Vector2> TokenOnScreen(ItemType kind) {
+  for (auto* token : Engine::Application::Current().FindComponents<CDragDropItem>()) {
+    if (token->Owner().IsDestroyed() || token->GetItemType() != kind) continue;
+    auto* rect = token->GetComponent<Engine::RectTransform>();
+    if (!rect) continue;
+    auto corners = rect->CanvasCorners();
+    float scale = 1;
+    if (auto* canvas = rect->RootCanvas())
+      if (auto* scaler = canvas->GetComponent<Engine::CanvasScaler>())
+        scale = scaler->ScaleFor({Engine::Screen::Width(), Engine::Screen::Height()});
+    return (corners[0] + corners[2]) * 0.5f * scale;
+  }
+  return std::nullopt;
+}
+
+/// The token of that kind, once a picked item's token has reached the tray; none if the item is not in the tray.
+std::optional<Vector2> WaitForToken(LevelPlay& play, ItemType kind) {
+  play.Device().PlayUntil([kind] { return TokenOnScreen(kind).has_value(); }, 1.0);
+  return TokenOnScreen(kind);
+}
 
 Step Tap(std::string path) {
   return [path](LevelPlay& play) { play.Device().Tap(play.At(path)); };
@@ -46,9 +78,15 @@ Step DragBy(std::string path, Vector2 by, int frames = 20) {
     play.Device().Drag(play.At(from), play.At(from + Vector3(by, 0)), frames);
   };
 }
-/// A token from tray slot `slot` onto a world point.
-Step DragToken(int slot, Vector3 to, int frames = 30) {
-  return [slot, to, frames](LevelPlay& play) { play.Device().Drag(LevelPlay::Slot(slot), play.At(to), frames); };
+/// A finger from the object at `path` to the world point `to`: the same end wherever earlier touches left it.
+Step DragTo(std::string path, Vector3 to, int frames = 20) {
+  return [path, to, frames](LevelPlay& play) { play.Device().Drag(play.At(path), play.At(to), frames); };
+}
+/// The tray's token of that kind onto a world point; nothing when the item is not in the tray.
+Step DragToken(ItemType kind, Vector3 to, int frames = 30) {
+  return [kind, to, frames](LevelPlay& play) {
+    if (auto from = WaitForToken(play, kind)) play.Device().Drag(*from, play.At(to), frames);
+  };
 }
 Step Wait(double seconds) {
   return [seconds](LevelPlay& play) { play.Device().Play(seconds); };
@@ -94,8 +132,22 @@ void TurnDialUpright(LevelPlay& play) {
   }
 }
 
+/// Types the code; digits that earlier taps left entered are first made up into a wrong code, which the lock clears.
 Step TypeCode(std::vector<int> digits) {
   return [digits](LevelPlay& play) {
+    auto key = [&play](int digit) -> Engine::SceneObject& { return Find(play, "Keypad/Key" + std::to_string(digit)); };
+    auto entered = [&] {
+      int count = 0;
+      for (int digit = 1; digit <= 9; ++digit)
+        count += key(digit).Layer() != Zelmora::Tarnwick::Scripts::Helpers::Layers::Activate();
+      return count;
+    };
+    if (entered() > 0) {
+      for (int digit = 1; digit <= 9 && entered() < static_cast<int>(digits.size()); ++digit)
+        if (key(digit).Layer() == Zelmora::Tarnwick::Scripts::Helpers::Layers::Activate())
+          play.Device().Tap(play.At(key(digit).GetTransform().Position()));
+      play.Device().PlayUntil([&] { return entered() == 0; }, 2.0);
+    }
     for (int digit : digits) play.Device().Tap(play.At("Keypad/Key" + std::to_string(digit)));
   };
 }
@@ -106,17 +158,18 @@ std::vector<LevelSolution> Build() {
   table.push_back({1, "taps the call button", {Tap("CallPanel"), Wait(Settle)}, {TapAt({-3.7f, 0, 0}), Wait(1)}});
   table.push_back({2,
                    "picks up the button and drags it from the tray to its socket",
-                   {Pick("FallenButton"), DragToken(0, socket), Wait(Settle)},
-                   {Pick("FallenButton"), DragToken(0, {-2, 2, 0})}});
+                   {Pick("FallenButton"), DragToken(ItemType::Button, socket), Wait(Settle)},
+                   {Pick("FallenButton"), DragToken(ItemType::Button, {-2, 2, 0})}});
   table.push_back({3,
                    "pulls each door beyond 2.6 from the middle",
                    {DragBy("Elevator/DoorLeft", {-2.2f, 0}), DragBy("Elevator/DoorRight", {2.2f, 0}), Wait(0.2)},
                    {DragBy("Elevator/DoorLeft", {-1.0f, 0}), DragBy("Elevator/DoorRight", {1.2f, 0})}});
   table.push_back({4, "taps each tile until it matches the sign", {MatchTiles, Wait(Settle)}, {Tap("Sign")}});
-  table.push_back({5,
-                   "slides the plant aside, takes the weight, drops it on the plate",
-                   {DragBy("Front/Plant", {2.6f, 0}), Pick("Weight"), DragToken(0, plate), Wait(Settle)},
-                   {Tap("Front/Plant"), DragToken(0, {0, 2, 0})}});
+  table.push_back(
+      {5,
+       "slides the plant aside, takes the weight, drops it on the plate",
+       {DragTo("Front/Plant", {-1.0f, -3.2f, 0}), Pick("Weight"), DragToken(ItemType::Weight, plate), Wait(Settle)},
+       {Tap("Front/Plant"), DragToken(ItemType::Weight, {0, 2, 0})}});
   table.push_back({6, "taps the dial until it points up", {TurnDialUpright, Wait(Settle)}, {Tap("Dial"), Wait(0.3)}});
   table.push_back({7,
                    "pulls the blind down and types 7 2 9 4",
@@ -142,7 +195,9 @@ std::vector<LevelSolution> Build() {
                     [](LevelPlay& play) {
                       // One drag from screw to screw, all four.
                       auto& device = play.Device();
-                      device.Press(LevelPlay::Slot(0));
+                      auto token = WaitForToken(play, ItemType::Screwdriver);
+                      if (!token) return;
+                      device.Press(*token);
                       device.Frame();
                       for (Vector3 screw : {Vector3(-1.3f, 1.8f, 0), Vector3(1.3f, 1.8f, 0), Vector3(1.3f, -0.8f, 0),
                                             Vector3(-1.3f, -0.8f, 0)})
@@ -154,11 +209,12 @@ std::vector<LevelSolution> Build() {
                       device.PlayUntilLifted();
                     },
                     TurnDialUpright, Wait(Settle)},
-                   {Tap("Dial"), Tap("Dial"), Pick("Screwdriver"), DragToken(0, {3, 3, 0})}});
+                   {Tap("Dial"), Tap("Dial"), Pick("Screwdriver"), DragToken(ItemType::Screwdriver, {3, 3, 0})}});
   table.push_back({12,
                    "moves the picture, takes the bolt, lifts the cover, seats and tightens the bolt",
-                   {DragBy("Front/Picture", {0, -3.2f}), Pick("Bolt"), DragToY("Slide/Cover", 3), DragToken(0, hole),
-                    Wait(0.8), Pick("Screwdriver"), DragToken(0, hole), Wait(Settle)},
+                   {DragTo("Front/Picture", {-3.9f, -1.2f, 0}), Pick("Bolt"), DragToY("Slide/Cover", 3),
+                    DragToken(ItemType::Bolt, hole), Wait(0.8), Pick("Screwdriver"),
+                    DragToken(ItemType::ScrewdriverTwo, hole), Wait(Settle)},
                    {Tap("Front/Picture"), DragToY("Slide/Cover", 1)}});
   return table;
 }

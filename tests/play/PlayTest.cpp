@@ -187,6 +187,34 @@ TEST(Play, TheRateUsDialogOpensEveryFifthLevelAndTheBackKeyClosesIt) {
   EXPECT_FALSE(player.IsOpen("RateUsScreen"));
 }
 
+TEST(Play, TapsOnAClosingDialogDoNothing) {
+  Player player;
+  player.Start().Press("Button").Press("RateUs");
+  auto* close = player.Find("RateUsScreen")->Find("Card/Close");
+  ASSERT_NE(close, nullptr);
+  const auto at = player.ScreenCentre(*close);
+  player.device->Tap(at);
+  player.device->Tap(at);  // during the closing fade
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen("RateUsScreen"));
+
+  player.Press("Button").Press("RateUs");
+  const Engine::Vector2 backdrop{540, 1500};  // beside the card, over the lobby
+  player.device->Tap(backdrop);
+  player.device->Tap(backdrop);
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen("RateUsScreen"));
+  EXPECT_TRUE(player.ScreenIs("LobbyScreen"));
+
+  player.Press("Button").Press("RateUs");
+  const auto rate = player.ScreenCentre(*player.Find("RateUsScreen")->Find("Card/Rate"));
+  player.device->Tap(rate);
+  player.device->Tap(rate);
+  player.Wait(1);
+  EXPECT_EQ(player.device->Urls().opened.size(), 1u) << "the store opens once";
+  EXPECT_TRUE(player.Problems().empty()) << player.Problems().front();
+}
+
 int Interstitials(Player& player) {
   int count = 0;
   for (auto& call : player.device->Ads().calls) count += call == "ShowInterstitial";

@@ -14,16 +14,34 @@ Engine::SceneObject* FindIn(Engine::SceneObject& object, const std::string& name
   return nullptr;
 }
 
-Engine::SceneObject* FindAnywhere(const std::string& name, const std::function<bool(Engine::SceneObject&)>& accept) {
+std::vector<Engine::Scene*> AllScenes() {
   auto& app = Engine::Application::Current();
   auto scenes = app.LoadedScenes();
   scenes.push_back(&app.PersistentScene());
-  for (auto* scene : scenes)
+  return scenes;
+}
+
+Engine::SceneObject* FindAnywhere(const std::string& name, const std::function<bool(Engine::SceneObject&)>& accept) {
+  for (auto* scene : AllScenes())
     for (auto& root : scene->Roots())
       if (auto* found = FindIn(*root, name, accept)) return found;
   return nullptr;
 }
+
+void CollectButtons(Engine::SceneObject& object, std::vector<Engine::SceneObject*>& found) {
+  if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
+  if (auto* selectable = object.GetComponent<Engine::Selectable>())
+    if (selectable->IsInteractable() && object.GetComponent<Engine::RectTransform>()) found.push_back(&object);
+  for (auto& child : object.Children()) CollectButtons(*child, found);
+}
 }  // namespace
+
+std::vector<Engine::SceneObject*> Player::Buttons() const {
+  std::vector<Engine::SceneObject*> found;
+  for (auto* scene : AllScenes())
+    for (auto& root : scene->Roots()) CollectButtons(*root, found);
+  return found;
+}
 
 Engine::SceneObject* Player::Find(const std::string& name) const {
   return FindAnywhere(name, [](Engine::SceneObject&) { return true; });

@@ -137,6 +137,10 @@ class Player {
     return text ? text->GetText() : "";
   }
   bool Visible(const std::string& name) const { return Find(name) != nullptr; }
+  /// Every control that takes a press, on any screen or level, in the order of the scenes.
+  std::vector<Engine::SceneObject*> Buttons() const;
+  /// The screen pixel of the middle of a UI object.
+  Engine::Vector2 ScreenCentre(const Engine::SceneObject& object) const;
 
   template <class M>
   M& Get() const {
@@ -164,7 +168,6 @@ class Player {
   /// Lets fades, open animations and set-ups finish.
   void Settle() { device->Play(0.6); }
   Engine::SceneObject* FindButton(const std::string& name) const;
-  Engine::Vector2 ScreenCentre(const Engine::SceneObject& object) const;
 
   std::string _language;
 };

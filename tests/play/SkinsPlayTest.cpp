@@ -9,6 +9,7 @@
 #include "game/collection/MCollection.h"
 #include "screens/CollectionScreen.h"
 #include "screens/GameScreen.h"
+#include "screens/WinScreen.h"
 
 namespace Play {
 namespace {
@@ -107,16 +108,6 @@ TEST(Skins, EveryCardShowsItsOwnCharacter) {
   EXPECT_EQ(previews.size(), 18u);
 }
 
-TEST(Skins, TheCrossClosesTheCollectionAndTheLobbyPlaysAgain) {
-  Player player;
-  OpenCollection(player.Start(), 100).Press("Close");
-  player.Wait(1);
-  EXPECT_FALSE(player.IsOpen("CollectionScreen"));
-  EXPECT_FALSE(player.Visible("CollectionScreen")) << "closed, but still on the screen";
-  EXPECT_TRUE(player.ScreenIs("LobbyScreen"));
-  player.Press("Play").WaitFor<GameScreen>();
-}
-
 TEST(Skins, AKillDuringTheRouletteKeepsThePaidSkin) {
   Player player;
   OpenCollection(player.Start(), 50).Press("Buy");
@@ -143,6 +134,25 @@ TEST(Skins, ClosingDuringTheRouletteStillUnlocksAndTheNextShowShowsIt) {
   EXPECT_EQ(shownUnlocked, 2);
   player.Restart();
   EXPECT_EQ(UnlockedCount(player), 2);
+}
+
+TEST(Skins, AClosedCollectionFadesAwayAndGivesTheTouchesBack) {
+  for (const bool cross : {true, false}) {
+    Player player;
+    OpenCollection(player.Start(), 100);
+    if (cross) {
+      player.Press("Close");
+    } else {
+      player.BackKey();
+    }
+    player.Wait(1);
+    EXPECT_FALSE(player.IsOpen("CollectionScreen"));
+    EXPECT_FALSE(player.Visible("CollectionScreen")) << "the closing fade ends and the screen goes back to its pool";
+    EXPECT_TRUE(player.ScreenIs("LobbyScreen"));
+    player.Press("Play").WaitFor<Zelmora::Tarnwick::Gui::GameScreen>().Tap("CallButton");
+    player.WaitFor<Zelmora::Tarnwick::Gui::WinScreen>();
+    EXPECT_TRUE(player.Problems().empty()) << player.Problems().front();
+  }
 }
 
 TEST(Skins, TheLastLockedSkinOfAPageUnlocksAtOnceAndHidesBuy) {

@@ -73,4 +73,12 @@ void Scheduler::Clear() {
   }
 }
 
+std::size_t Scheduler::PendingCount() const {
+  std::size_t count = 0;
+  for (int i = 0; i < 3; ++i)
+    for (auto* queue : {&_moments[i], &_timers[i]})
+      count += std::count_if(queue->begin(), queue->end(), [](const Entry& entry) { return !*entry.canceled; });
+  return count;
+}
+
 }  // namespace Engine

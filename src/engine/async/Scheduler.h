@@ -44,6 +44,8 @@ class Scheduler {
   double Now(TimeKind clock) const { return _now[static_cast<int>(clock)]; }
   /// Drops every callback; used when the application shuts down.
   void Clear();
+  /// Waits, delayed calls and timers not yet run or canceled; for leak checks.
+  std::size_t PendingCount() const;
 
  private:
   struct Entry {

@@ -155,6 +155,8 @@ class Application {
   void QueueStart(Behaviour& behaviour);
   void QueueDestroy(SceneObject& object);
   void QueueDestroy(Component& component);
+  /// Scene objects alive in every scene; for leak checks.
+  std::size_t LiveObjectCount() const { return _liveObjects; }
   void CountObject(int delta) { _liveObjects += delta; }
 
  private:

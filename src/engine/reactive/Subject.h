@@ -1,6 +1,8 @@
 #pragma once
 // The hot end of a stream. Observers are called in the order they subscribed, over a snapshot taken when a value
 // arrives, and one that is disposed meanwhile is skipped. A subscriber may subscribe or dispose anything, itself too.
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -8,6 +10,13 @@
 #include "engine/reactive/StreamOperators.h"
 
 namespace Engine {
+
+namespace detail {
+inline std::atomic<std::size_t> liveSubscriptions{0};
+}
+
+/// Subscriptions to every subject of the process that are not yet disposed or completed; for leak checks.
+inline std::size_t LiveSubscriptionCount() { return detail::liveSubscriptions.load(); }
 
 template <class T>
 class Subject : public StreamOperators<Subject<T>, T> {
@@ -31,7 +40,7 @@ class Subject : public StreamOperators<Subject<T>, T> {
   }
 
   Disposable Subscribe(Observer<T> observer) {
-    auto entry = std::make_shared<Entry>(Entry{std::move(observer)});
+    auto entry = std::make_shared<Entry>(std::move(observer));
     _entries->list.push_back(entry);
     std::weak_ptr<Entries> entries = _entries;
     return Disposable([entries, weak = std::weak_ptr<Entry>(entry)] {
@@ -61,6 +70,10 @@ class Subject : public StreamOperators<Subject<T>, T> {
 
  private:
   struct Entry {
+    explicit Entry(Observer<T> observer) : observer(std::move(observer)) { ++detail::liveSubscriptions; }
+    ~Entry() { --detail::liveSubscriptions; }
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
     Observer<T> observer;
     bool live = true;
   };

@@ -398,6 +398,9 @@ void GuiManager::Close(GuiControllerBase& controller, bool animate) {
 }
 
 void GuiManager::AnimateAndDespawn(GuiControllerBase& controller, std::function<void()> callback) {
+  // Off the stack, its buttons are done: a tap during the closing animation neither closes it a second time nor
+  // opens another screen from it. The despawn clears the bag again.
+  if (auto* gui = AsGuiController(&controller)) gui->ButtonBindings().Clear();
   // One-shot: a later call of OnClose (CloseImmediate) must not despawn the controller a second time.
   controller.OnClose = [this, &controller, callback = std::move(callback)] {
     auto* self = this;

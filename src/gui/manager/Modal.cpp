@@ -20,7 +20,7 @@ void Modal::OnClicked() {
   auto* controller = dynamic_cast<GuiController*>(_dialogController);
   if (!controller) {
     _guiManager->Close(*_dialogController, true);
-  } else if (!controller->IsModal()) {
+  } else if (!controller->IsModal() && !controller->IsClosing()) {  // a tap during its closing fade closes nothing
     controller->Close();
   }
 }
