@@ -4,6 +4,7 @@
 #include "foundation/contracts/Container.h"
 #include "foundation/managers/Managers.h"
 #include "game/collection/CollectionScreenType.h"
+#include "game/data/SaturatingAdd.h"
 
 namespace Zelmora::Tarnwick::Gui {
 
@@ -39,7 +40,7 @@ void LobbyScreen::ShowLevel(int level) {
   const int current = level % count;
   for (int i = 0; i < count; ++i)
     if (auto* toggle = levelToggles[i].TryGet())
-      toggle->Init(level - current + i + 1, i < current ? 0 : i == current ? 1 : 2);
+      toggle->Init(AppManagers::SaturatingAdd(level - current, i + 1), i < current ? 0 : i == current ? 1 : 2);
 }
 
 }  // namespace Zelmora::Tarnwick::Gui

@@ -25,7 +25,7 @@ struct Templates : ::testing::Test, AssetFixture {
 
 struct Broken {
   const char* name;
-  const char* json;
+  std::string json;
   const char* error;
 };
 
@@ -90,6 +90,11 @@ TEST_F(Templates, EachBrokenAssetGivesOneErrorNamingTheFileAndThePlace) {
        "Levels/Room"},
       {"bad JSON", "{\"name\": \"L\",\n  \"children\": [}", "assets/Levels/3.json: line 2, column 16: bad JSON"},
       {"not an object", "[1]", "assets/Levels/3.json: /: expected a template object, got [1]"},
+      {"number past a double", "{\"name\": \"L\",\n \"position\": [1e999, 0, 0]}",
+       "assets/Levels/3.json: line 2, column 15: bad JSON: number overflow parsing '1e999'"},
+      {"nested too deep",
+       "{\"name\": \"L\", \"children\": [" + std::string(20000, '[') + std::string(20000, ']') + "]}",
+       "assets/Levels/3.json: line 1, column 90: nested more than 64 levels deep"},
   };
   for (auto& broken : cases) {
     Write("Levels/3.json", broken.json);

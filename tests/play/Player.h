@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,11 +52,21 @@ class Player {
 
   /// A device with the game's assets; the loader scene starts and runs until the first lobby has opened.
   Player& Start() {
+    const bool opened = Launch();
+    EXPECT_TRUE(opened) << "the lobby never opened";
+    if (!opened)
+      for (auto& message : Engine::Logger::Recorded()) ADD_FAILURE() << message.text.substr(0, 300);
+    Settle();
+    return *this;
+  }
+  /// The same start, expecting nothing: whether the first lobby opened within `timeout` seconds of game time, played
+  /// in frames of `frameTime`.
+  bool Launch(double timeout = 20, double frameTime = Engine::HeadlessDevice::FrameTime) {
     device.reset();
     Engine::Logger::ClearRecorded();
     Engine::ApplicationSettings settings;
     settings.debugBuild = true;
-    settings.assetFolder = std::getenv("TARNWICK_ASSETS");
+    settings.assetFolder = assetFolder;
     device.emplace(settings);
     auto& app = device->App();
     app.Provide<Engine::PreferencesStore>(store);
@@ -63,12 +74,7 @@ class Player {
     Screens::RegisterGameTypes(app);
     Engine::AssetDatabase::Current().UseForScenes(app);
     app.Start("Loader");
-    const bool opened = device->PlayUntil([&] { return ScreenIs("LobbyScreen") && !Find("Loader"); }, 20);
-    EXPECT_TRUE(opened) << "the lobby never opened";
-    if (!opened)
-      for (auto& message : Engine::Logger::Recorded()) ADD_FAILURE() << message.text.substr(0, 300);
-    Settle();
-    return *this;
+    return device->PlayUntil([&] { return ScreenIs("LobbyScreen") && !Find("Loader"); }, timeout, frameTime);
   }
   /// A new start over the same stored data.
   Player& Restart() { return Start(); }
@@ -163,6 +169,8 @@ class Player {
 
   std::shared_ptr<Engine::MemoryPreferencesStore> store;
   std::optional<Engine::HeadlessDevice> device;
+  /// Where the next start reads the game's assets; empty for the game's own.
+  std::filesystem::path assetFolder;
 
  private:
   /// Lets fades, open animations and set-ups finish.

@@ -1,6 +1,7 @@
 #include "engine/assets/JsonView.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/assets/AssetError.h"
@@ -35,9 +36,38 @@ std::string LineAndColumn(const std::string& text, std::size_t byte) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// Assets nest a dozen levels deep. Reading a document, copying it and describing a value walk it by recursion, so a
+// file nested much deeper is refused before that, as it would overflow the stack.
+constexpr int MaxNesting = 64;
+
+/// The byte that opens a level of nesting deeper than MaxNesting, if the text has one.
+std::optional<std::size_t> TooDeep(const std::string& text) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > MaxNesting) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::shared_ptr<const JsonDocument> JsonDocument::Parse(const std::string& text, std::string displayName) {
+  if (auto deep = TooDeep(text))
+    throw AssetError(displayName + ": " + LineAndColumn(text, *deep) + ": nested more than " +
+                     std::to_string(MaxNesting) + " levels deep");
   try {
     return std::make_shared<JsonDocument>(std::move(displayName), nlohmann::json::parse(text));
   } catch (const nlohmann::json::parse_error& error) {
@@ -47,6 +77,14 @@ std::shared_ptr<const JsonDocument> JsonDocument::Parse(const std::string& text,
     auto detail = what.find("syntax error");
     throw AssetError(displayName + ": " + LineAndColumn(text, byte) +
                      ": bad JSON: " + (detail == std::string::npos ? what : what.substr(detail)));
+  } catch (const nlohmann::json::out_of_range& error) {
+    // A number too large for a double, "number overflow parsing '1e999'": placed at the first such token.
+    std::string what = error.what();
+    auto token = what.substr(what.find('\'') + 1);
+    token = token.substr(0, token.find('\''));
+    auto at = text.find(token);
+    throw AssetError(displayName + ": " + (at == std::string::npos ? "" : LineAndColumn(text, at) + ": ") +
+                     "bad JSON: " + what.substr(what.find(']') + 2));
   }
 }
 

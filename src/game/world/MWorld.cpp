@@ -59,13 +59,13 @@ Engine::Task<bool> MWorld::PlaceLevel(int first, int load) {
   int levels = _levelsConfig->levels;
   for (int tried = 0; tried < levels; ++tried) {
     int number = (first - 1 + tried) % levels + 1;
+    const auto path = "Levels/" + std::to_string(number);
     std::string problem;
     try {
-      auto level =
-          co_await Engine::AssetDatabase::Current().LoadAsync<Engine::Template>("Levels/" + std::to_string(number));
+      auto level = co_await Engine::AssetDatabase::Current().LoadAsync<Engine::Template>(path);
       if (load != _loads) co_return false;  // a later load has begun: it places the level
       if (!CarriesLevelData(level->Root())) {
-        problem = "its root carries no LevelData";
+        problem = Engine::AssetDatabase::Current().DisplayName(path) + ": /: its root carries no LevelData";
       } else {
         auto& placed = Engine::AssetDatabase::Current().Instantiate(*level, _levelsConfig->levelSpawnPosition,
                                                                     Engine::Quaternion(1, 0, 0, 0));

@@ -317,6 +317,12 @@ class RandomPlayer {
     seenScreens.insert("WinScreen");
     _player.Wait(0.6);
     _player.Press("Continue");
+    // The random touches reach the cheats that move the level back and wipe the save, so left alone the player
+    // would circle the first levels. Each stop goes on to the next level in turn, as the level cheat does.
+    _player.Wait(2);
+    _player.Data().Level = stops % 12;
+    _player.Game().OpenLobby(false, false).Forget();
+    _player.Wait(2);
     Collect();
   }
 
@@ -329,7 +335,7 @@ class RandomPlayer {
 };
 
 TEST(Soak, ARandomPlayerBreaksNothingAndLeavesEveryLevelWinnable) {
-  const auto seed = Seed("Soak.ARandomPlayer");
+  const auto seed = RunSeed("Soak.ARandomPlayer");
   const long frames = FullSize() ? 1000000 : 1500;
   RandomPlayer player(seed, frames);
   player.Run();

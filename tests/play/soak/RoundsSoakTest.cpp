@@ -177,7 +177,7 @@ class Rounds {
 };
 
 TEST(Soak, FiveHundredRoundsLeaveNothingBehind) {
-  const auto seed = Seed("Soak.FiveHundredRounds");
+  const auto seed = RunSeed("Soak.FiveHundredRounds");
   const int rounds = FullSize() ? 500 : 20;
   Rounds game(seed);
   std::map<std::pair<int, int>, Counts> baseline;  // the lobby of each level and tray, first seen after the warm-up

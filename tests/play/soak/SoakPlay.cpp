@@ -15,22 +15,6 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace Play::Soak {
 
-bool FullSize() {
-  const char* full = std::getenv("TARNWICK_FULL_SIZE");
-  return full && std::string(full) == "1";
-}
-
-std::uint64_t Seed(const std::string& run) {
-  std::uint64_t seed = 0;
-  if (const char* given = std::getenv("TARNWICK_SEED"); given && *given)
-    seed = std::stoull(given);
-  else
-    seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) % 1000000007;
-  std::cout << run << ": TARNWICK_SEED=" << seed << (FullSize() ? " TARNWICK_FULL_SIZE=1" : "") << std::endl;
-  ::testing::Test::RecordProperty("seed", std::to_string(seed));
-  return seed;
-}
-
 Engine::SceneObject& PlayerLevel::Level() {
   auto level = _player.Get<Zelmora::Tarnwick::AppManagers::MWorld>().CurrentLevel.Value();
   if (!level) throw std::logic_error("no level is placed");

@@ -1,19 +1,15 @@
 #pragma once
-// What the long seeded runs share. Each run prints its seed and names it in every failure; TARNWICK_SEED=N replays
-// a run, and TARNWICK_FULL_SIZE=1 plays the full size instead of the short form that ./check runs.
+// What the random player and the rounds soak share: the placed level as the solutions see it, the problems logged
+// and the heap.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "../LevelSolutions.h"
 #include "../Player.h"
+#include "../SeededRun.h"
 
 namespace Play::Soak {
-
-/// True when TARNWICK_FULL_SIZE=1.
-bool FullSize();
-/// TARNWICK_SEED when it is set, else a new seed; printed either way.
-std::uint64_t Seed(const std::string& run);
 
 /// The placed level of a Player's game, as the scripted solutions see it.
 class PlayerLevel final : public Tests::LevelPlay {
