@@ -41,6 +41,8 @@ TEST_F(Templates, EachBrokenAssetGivesOneErrorNamingTheFileAndThePlace) {
       {"unknown field", R"({"name": "L", "components": [{"type": "CDial", "_sped": 1}]})",
        "assets/Levels/3.json: /components/0/_sped: unknown field of CDial"},
       {"unknown key", R"({"name": "L", "colour": 1})", "assets/Levels/3.json: /colour: unknown key"},
+      {"include too long to look up", R"({"name": "L", "include": ")" + std::string(5000, 'w') + R"("})",
+       "assets/Levels/3.json: /include: no asset \"wwww"},
       {"dangling reference", R"({"name": "L", "components": [{"type": "Probe", "_target": "Door"}]})",
        R"(assets/Levels/3.json: /components/0/_target: dangling reference: no object at "Door")"},
       {"missing component", R"({"name": "L", "children": [{"name": "Door"}],

@@ -83,8 +83,11 @@ std::string AssetDatabase::ResolvePath(const JsonView& value, const std::string&
   } catch (const AssetError& error) {
     value.Fail(error.what());
   }
-  if (std::filesystem::is_regular_file(_folder / (path + ".json"))) return path;
-  if (!fromFolder.empty() && std::filesystem::is_regular_file(_folder / (fromFolder + "/" + path + ".json")))
+  // A name the file system cannot even look up (too long, say) is no asset either; the error names the place.
+  std::error_code unreadable;
+  if (std::filesystem::is_regular_file(_folder / (path + ".json"), unreadable)) return path;
+  if (!fromFolder.empty() &&
+      std::filesystem::is_regular_file(_folder / (fromFolder + "/" + path + ".json"), unreadable))
     return fromFolder + "/" + path;
   value.Fail("no asset " + value.Text() + " (" + DisplayName(path) + " does not exist)");
 }

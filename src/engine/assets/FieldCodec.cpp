@@ -135,8 +135,9 @@ ArtReference ReadArt(const JsonView& value, ReadContext& context) {
   if (art.path.find("..") != std::string::npos || std::filesystem::path(art.path).is_absolute())
     value.Fail("art must be a path inside the art folder, got " + value.Text());
   auto file = folder / art.path;
-  if (std::filesystem::is_regular_file(file)) return art;
-  if (!file.has_extension() && std::filesystem::is_regular_file(file.string() + ".svg")) return art;
+  std::error_code unreadable;  // a name the file system cannot look up is no art either
+  if (std::filesystem::is_regular_file(file, unreadable)) return art;
+  if (!file.has_extension() && std::filesystem::is_regular_file(file.string() + ".svg", unreadable)) return art;
   value.Fail("no art " + value.Text() + " in the art folder");
 }
 

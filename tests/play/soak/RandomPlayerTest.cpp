@@ -270,13 +270,13 @@ class RandomPlayer {
         _player.Press("CheatButton");
       } else if (_player.IsOpen("DevPanel")) {
         _player.Press("Close");
+      } else if (_player.IsOpen("RateUsScreen") || _player.IsOpen("CollectionScreen")) {
+        _player.BackKey();  // a dialog lies over whatever screen opened after it
       } else if (_player.ScreenIs("WinScreen")) {
         ++randomWins;
         _player.Press("Continue");
       } else if (_player.ScreenIs("FailScreen")) {
         _player.Press("Continue");
-      } else if (_player.IsOpen("RateUsScreen") || _player.IsOpen("CollectionScreen")) {
-        _player.BackKey();
       } else if (_player.Visible("Menu")) {
         _player.Press("Button");
       } else if (_player.ScreenIs("LobbyScreen")) {
