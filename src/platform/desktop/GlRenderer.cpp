@@ -20,7 +20,7 @@
 namespace Engine {
 namespace {
 
-constexpr int ShadowMapSize = 2048;
+constexpr int ShadowMapSize = 1024;
 constexpr int WarmUpTarget = -1;  // an offscreen target of the renderer's own
 constexpr GLuint ShadowUnit = 1;
 
