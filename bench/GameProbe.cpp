@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "Measure.h"
-#include "engine/assets/AssetDatabase.h"
 #include "engine/async/Task.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
@@ -143,10 +142,7 @@ int main(int argc, char** argv) {
   try {
     // As tarnwick starts the game.
     Engine::DesktopDevice device(std::get<Engine::CommandLine>(parsed));
-    auto& app = device.App();
-    Screens::RegisterGameTypes(app);
-    Engine::AssetDatabase::Current().UseForScenes(app);
-    app.Start("Loader");
+    Screens::StartGame(device.App());
     measure(device);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "game_probe: %s\n", error.what());

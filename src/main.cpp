@@ -3,8 +3,6 @@
 #include <exception>
 #include <variant>
 
-#include "engine/assets/AssetDatabase.h"
-#include "engine/core/Application.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "screens/GameTypes.h"
@@ -17,10 +15,7 @@ int main(int argc, char** argv) {
   }
   try {
     Engine::DesktopDevice device(std::get<Engine::CommandLine>(parsed));
-    auto& app = device.App();
-    Screens::RegisterGameTypes(app);
-    Engine::AssetDatabase::Current().UseForScenes(app);
-    app.Start("Loader");
+    Screens::StartGame(device.App());
     device.Run();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tarnwick: %s\n", error.what());

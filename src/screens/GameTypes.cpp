@@ -2,6 +2,7 @@
 
 #include "ecs/RegisterTypes.h"
 #include "engine/RegisterEngineTypes.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "foundation/RegisterTypes.h"
@@ -21,6 +22,12 @@ void RegisterGameTypes(Engine::Application& app) {
   Game::RegisterTypes(app);
   Mechanics::RegisterTypes(app);
   Screens::RegisterTypes(registry);
+}
+
+void StartGame(Engine::Application& app) {
+  RegisterGameTypes(app);
+  Engine::AssetDatabase::Current().UseForScenes(app);
+  app.Start("Loader");
 }
 
 }  // namespace Screens

@@ -10,4 +10,8 @@ namespace Screens {
 /// component frameworks, the GUI (with its widgets), the game, the mechanics and the screens.
 void RegisterGameTypes(Engine::Application& app);
 
+/// What the program does with a new application: registers the game's types, takes its scenes from the asset folder
+/// and starts the loader scene.
+void StartGame(Engine::Application& app);
+
 }  // namespace Screens

@@ -71,9 +71,7 @@ class Player {
     auto& app = device->App();
     app.Provide<Engine::PreferencesStore>(store);
     Engine::SystemInfo::Current().language = _language;
-    Screens::RegisterGameTypes(app);
-    Engine::AssetDatabase::Current().UseForScenes(app);
-    app.Start("Loader");
+    Screens::StartGame(app);
     return device->PlayUntil([&] { return ScreenIs("LobbyScreen") && !Find("Loader"); }, timeout, frameTime);
   }
   /// A new start over the same stored data.
