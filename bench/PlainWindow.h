@@ -1,5 +1,5 @@
 #pragma once
-// A window of SDL with an OpenGL ES 3.0 context, asked for with the attributes the game asks for, and nothing else:
+// A window of SDL with an OpenGL ES 3.0 context, asked for with the game's own attributes, and nothing else:
 // the yardstick that the game's start, memory and frames are measured against.
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -7,21 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/desktop/GlContextAttributes.h"
+
 namespace Bench {
 
 class PlainWindow {
  public:
   PlainWindow(int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    Engine::AskForGameContext();
     _window =
         SDL_CreateWindow("Baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_OPENGL);
     if (!_window) Fail("cannot open a window");
