@@ -2,6 +2,8 @@
 // build runs these.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/async/Wait.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -188,6 +190,38 @@ TEST_F(Fixture, DelayedCallsCanBeCancelledAndDieWithTheirBehaviour) {
   probe.Owner().Destroy();
   device.Play(0.2);
   EXPECT_EQ(calls, 1);
+}
+
+struct Ticker : Behaviour {
+  std::vector<std::string>* ticks = nullptr;
+  void EveryFrame() override { ticks->push_back(Owner().Name()); }
+};
+
+TEST_F(Fixture, FrameHooksKeepTheirOrderAsBehavioursComeAndGo) {
+  std::vector<std::string> ticks;
+  std::map<std::string, SceneObject*> objects;
+  auto add = [&](const std::string& name) {
+    auto& object = scene().CreateObject(name);
+    object.AddComponent<Ticker>().ticks = &ticks;
+    MakeProbe(object);  // a behaviour without per-frame hooks between the tickers
+    objects[name] = &object;
+  };
+  for (auto name : {"a", "b", "c", "d", "e"}) add(name);
+  device.Frame();
+  EXPECT_EQ(ticks, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+
+  objects["b"]->Destroy();
+  objects["d"]->Destroy();
+  add("f");
+  device.Frames(2);  // the holes are closed and the later behaviours move up
+  objects["e"]->Destroy();
+  objects["a"]->GetComponent<Ticker>()->CallLater("late", 0, [&] { ticks.push_back("call"); });
+  ticks.clear();
+  device.Frame();
+  EXPECT_EQ(ticks, (std::vector<std::string>{"a", "c", "f", "call"}));
+  ticks.clear();
+  device.Frame();
+  EXPECT_EQ(ticks, (std::vector<std::string>{"a", "c", "f"}));
 }
 
 TEST_F(Fixture, StageHooksAddedOrRemovedDuringAWalkWaitOrStopAtOnce) {

@@ -132,11 +132,20 @@ void Application::Deliver(std::function<void()> action) {
   _deliveries.push_back(std::move(action));
 }
 
-void Application::RegisterBehaviour(Behaviour& behaviour) { _behaviours.push_back(&behaviour); }
+void Application::RegisterBehaviour(Behaviour& behaviour) {
+  // A behaviour leaves the per-frame hooks that its class turns out not to have.
+  for (auto walk : {BehaviourWalk::All, BehaviourWalk::PhysicsStep, BehaviourWalk::Frame, BehaviourWalk::LateFrame})
+    List(walk).Add(behaviour);
+}
 
 void Application::UnregisterBehaviour(Behaviour& behaviour) {
-  auto found = std::find(_behaviours.begin(), _behaviours.end(), &behaviour);
-  if (found != _behaviours.end()) *found = nullptr;
+  for (auto& list : _behaviourLists) list.Remove(behaviour);
+}
+
+void Application::ExpectCalls(Behaviour& behaviour) {
+  if (!List(BehaviourWalk::All).Contains(behaviour))
+    throw std::logic_error("a call was scheduled on a behaviour that is on no object");
+  List(BehaviourWalk::DueCalls).Add(behaviour);
 }
 
 void Application::QueueStart(Behaviour& behaviour) { _pendingStarts.emplace_back(&behaviour); }
@@ -157,13 +166,19 @@ void Application::RunPendingStarts() {
 }
 
 template <class Hook>
-void Application::ForEachBehaviour(Hook hook) {
-  // Behaviours added during the walk wait for the next frame; removed ones leave null holes.
-  std::size_t count = _behaviours.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    auto* behaviour = _behaviours[i];
-    if (behaviour && behaviour->IsActiveAndEnabled() && behaviour->_started) hook(*behaviour);
-  }
+void Application::ForEachStarted(BehaviourList& list, Hook hook) {
+  // Behaviours added during the walk wait for the next one.
+  list.Walk([&](Behaviour& behaviour) {
+    if (behaviour._started && behaviour.IsActiveAndEnabled()) hook(behaviour);
+  });
+}
+
+void Application::RunFrameHook(BehaviourWalk walk, void (Behaviour::*hook)(), const char* name) {
+  auto& list = List(walk);
+  ForEachStarted(list, [&](Behaviour& behaviour) {
+    Guarded(name, [&] { (behaviour.*hook)(); });
+    if (behaviour.LacksHook(walk)) list.Remove(behaviour);
+  });
 }
 
 void Application::RunFrame(double realSeconds) {
@@ -184,7 +199,7 @@ void Application::RunFrame(double realSeconds) {
   while (_physicsTime >= Time::PhysicsStep - 1e-9) {
     _physicsTime -= Time::PhysicsStep;
     RunPendingStarts();
-    ForEachBehaviour([](Behaviour& b) { Guarded("EveryPhysicsStep", [&] { b.EveryPhysicsStep(); }); });
+    RunFrameHook(BehaviourWalk::PhysicsStep, &Behaviour::EveryPhysicsStep, "EveryPhysicsStep");
     RunStages(FrameStage::PhysicsStep);
     _scheduler.RunPhysicsStep();
   }
@@ -194,19 +209,21 @@ void Application::RunFrame(double realSeconds) {
 
   // 4. Per-frame hooks, then waits, timers, delayed calls, tweens and animations.
   RunPendingStarts();
-  ForEachBehaviour([](Behaviour& b) { Guarded("EveryFrame", [&] { b.EveryFrame(); }); });
+  RunFrameHook(BehaviourWalk::Frame, &Behaviour::EveryFrame, "EveryFrame");
   _scheduler.RunFrame(_time.GameTime(), _time.UnscaledTime(), _time.WallTime());
   {
     double now = _time.GameTime();
-    std::size_t count = _behaviours.size();
-    for (std::size_t i = 0; i < count; ++i)
-      if (auto* behaviour = _behaviours[i]; behaviour && !behaviour->IsDestroyed()) behaviour->RunDueCalls(now);
+    auto& waiting = List(BehaviourWalk::DueCalls);
+    waiting.Walk([&](Behaviour& behaviour) {
+      if (!behaviour.IsDestroyed()) behaviour.RunDueCalls(now);
+      if (behaviour._calls.empty()) waiting.Remove(behaviour);
+    });
   }
   RunStages(FrameStage::Animate);
 
   // 5. Late-frame hooks.
   RunPendingStarts();
-  ForEachBehaviour([](Behaviour& b) { Guarded("EveryLateFrame", [&] { b.EveryLateFrame(); }); });
+  RunFrameHook(BehaviourWalk::LateFrame, &Behaviour::EveryLateFrame, "EveryLateFrame");
 
   // 6. Layout and drawing.
   RunStages(FrameStage::Layout);
@@ -252,13 +269,14 @@ void Application::FreeDestroyed() {
       if (object = ref.TryGet(); object) object->Detach().reset();
     }
   }
-  std::erase(_behaviours, nullptr);
+  for (auto& list : _behaviourLists) list.Compact();
 }
 
 void Application::SetPaused(bool paused) {
   if (_paused == paused) return;
   _paused = paused;
-  ForEachBehaviour([&](Behaviour& b) { Guarded("WhenApplicationPaused", [&] { b.WhenApplicationPaused(paused); }); });
+  ForEachStarted(List(BehaviourWalk::All),
+                 [&](Behaviour& b) { Guarded("WhenApplicationPaused", [&] { b.WhenApplicationPaused(paused); }); });
   auto listeners = _pauseListeners;
   for (auto& [id, listener] : listeners) Guarded("pause listener", [&] { listener(paused); });
 }
@@ -277,7 +295,8 @@ void Application::Shutdown() {
   if (_shutDown) return;
   _shutDown = true;
   _quitting = true;
-  ForEachBehaviour([](Behaviour& b) { Guarded("WhenApplicationQuits", [&] { b.WhenApplicationQuits(); }); });
+  ForEachStarted(List(BehaviourWalk::All),
+                 [](Behaviour& b) { Guarded("WhenApplicationQuits", [&] { b.WhenApplicationQuits(); }); });
   auto listeners = _quitListeners;
   for (auto& [id, listener] : listeners) Guarded("quit listener", listener);
   UnloadScenes();

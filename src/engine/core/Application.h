@@ -3,6 +3,7 @@
 // test can start an application, play it, quit it and start another in the same process. A device drives it: it
 // hands over input and calls RunFrame with the real time the frame took.
 #include <any>
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -17,6 +18,7 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
+#include "engine/core/BehaviourList.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -152,6 +154,8 @@ class Application {
 
   // --- Used by scene objects ---
   void RegisterBehaviour(Behaviour& behaviour);
+  /// A registered behaviour has calls waiting; they are run in the frames to come.
+  void ExpectCalls(Behaviour& behaviour);
   void QueueStart(Behaviour& behaviour);
   void QueueDestroy(SceneObject& object);
   void QueueDestroy(Component& component);
@@ -163,7 +167,9 @@ class Application {
   void RunStages(FrameStage stage);
   void RunPendingStarts();
   template <class Hook>
-  void ForEachBehaviour(Hook hook);
+  void ForEachStarted(BehaviourList& list, Hook hook);
+  void RunFrameHook(BehaviourWalk walk, void (Behaviour::*hook)(), const char* name);
+  BehaviourList& List(BehaviourWalk walk) { return _behaviourLists[static_cast<std::size_t>(walk)]; }
   void FreeDestroyed();
   void UnloadScenes();
 
@@ -191,7 +197,11 @@ class Application {
   std::map<int, std::function<void()>> _quitListeners;
   std::mutex _deliveryLock;
   std::vector<std::function<void()>> _deliveries;
-  std::vector<Behaviour*> _behaviours;  // creation order; holes are nulled and compacted at the end of a frame
+  // Every behaviour, those with each per-frame hook, and those with calls waiting; holes are closed at the end of
+  // a frame.
+  std::array<BehaviourList, BehaviourWalkCount> _behaviourLists{
+      BehaviourList(BehaviourWalk::All), BehaviourList(BehaviourWalk::PhysicsStep), BehaviourList(BehaviourWalk::Frame),
+      BehaviourList(BehaviourWalk::LateFrame), BehaviourList(BehaviourWalk::DueCalls)};
   std::vector<Ref<Behaviour>> _pendingStarts;
   std::vector<Ref<SceneObject>> _destroyedObjects;
   std::vector<Ref<Component>> _destroyedComponents;

@@ -51,6 +51,7 @@ void Behaviour::StopAllRoutines() {
 void Behaviour::CallLater(std::string name, double seconds, std::function<void()> action) {
   double due = Application::Current().GetTime().GameTime() + seconds;
   _calls.push_back({std::move(name), due, std::move(action)});
+  Application::Current().ExpectCalls(*this);
 }
 
 void Behaviour::CancelCalls(const std::string& name) {

@@ -1,11 +1,13 @@
 #pragma once
 // A component with the engine's hooks. The hooks are public and virtual so that a framework base can tell, from the
 // type of &T::WhenCreated, whether class T itself declares one.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/core/BehaviourList.h"
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -21,9 +23,11 @@ class Behaviour : public Component {
   virtual void WhenDisabled() {}
   /// At the end of the frame in which the behaviour or its object was destroyed, if it was ever created.
   virtual void WhenDestroyed() {}
-  virtual void EveryFrame() {}
-  virtual void EveryLateFrame() {}
-  virtual void EveryPhysicsStep() {}
+  // The base's per-frame hooks are empty. The first call of one tells the application that the class has no such
+  // hook, and it calls it no more; so an override never calls the base's.
+  virtual void EveryFrame() { Lacks(BehaviourWalk::Frame); }
+  virtual void EveryLateFrame() { Lacks(BehaviourWalk::LateFrame); }
+  virtual void EveryPhysicsStep() { Lacks(BehaviourWalk::PhysicsStep); }
   /// When the application pauses (true) or resumes (false), and once when it quits.
   virtual void WhenApplicationPaused(bool) {}
   virtual void WhenApplicationQuits() {}
@@ -48,17 +52,23 @@ class Behaviour : public Component {
  private:
   friend class SceneObject;
   friend class Application;
+  friend class BehaviourList;
   struct PendingCall {
     std::string name;
     double due;
     std::function<void()> action;
   };
   void RunDueCalls(double now);
+  void Lacks(BehaviourWalk walk) { _lackedHooks |= Bit(walk); }
+  bool LacksHook(BehaviourWalk walk) const { return _lackedHooks & Bit(walk); }
+  static std::uint8_t Bit(BehaviourWalk walk) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(walk)); }
 
   bool _enabled = true;
   bool _created = false;
   bool _started = false;
   bool _hooksEnabled = false;
+  std::uint8_t _lackedHooks = 0;
+  BehaviourPlaces _places;
   std::vector<Task<>> _routines;
   std::vector<PendingCall> _calls;
 };
