@@ -313,8 +313,9 @@ class GlRenderer::Device {
       glUseProgram(_shadowedMeshProgram.Id());
       glUniform1f(_shadowedMeshProgram.Uniform("uShadowStrength"), std::clamp(environment.shadowStrength, 0.0f, 1.0f));
       glUniformMatrix4fv(_shadowedMeshProgram.Uniform("uWorldToShadow"), 1, GL_FALSE, &_shadows.WorldToShadow()[0][0]);
-      // Soft shadows read a 3 x 3 grid of texels 1.5 apart, a little nearer the light so that a lit surface does not
-      // shade itself from its neighbouring texels; hard ones read the one texel nine times.
+      // Soft shadows read four filtered texels up to 1.5 texels out on a turned grid, which hides the steps along the
+      // map's rows as well as a square grid of nine, and a little nearer the light, so that a lit surface does not
+      // shade itself. Hard ones read the one texel four times.
       const float spread = environment.softShadows ? 1.5f / static_cast<float>(ShadowMapSize) : 0.0f;
       glUniform1f(_shadowedMeshProgram.Uniform("uShadowSpread"), spread);
     }
