@@ -23,7 +23,7 @@ struct Messages : ::testing::Test, WidgetFixture {
   ScreenMessage* panel = nullptr;
   SceneObject* column = nullptr;
   Messages() {
-    std::ifstream source(std::string(std::getenv("TARNWICK_ASSETS")) + "/gui/ScreenMessage.json");
+    std::ifstream source(HeadlessDevice::GameAssets() / "gui/ScreenMessage.json");
     Write("gui/ScreenMessage.json", std::string(std::istreambuf_iterator<char>(source), {}));
     Write("gui/Canvas.json", R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
                                  "children": [{"name": "Panel", "include": "gui/ScreenMessage"}]})");

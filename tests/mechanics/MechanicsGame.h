@@ -68,8 +68,7 @@ inline const char* Blocker = R"({"name": "Blocker", "components": [
 
 /// The game's assets, linked, beside the scene and the extra templates.
 inline std::filesystem::path AssetsWith(const Templates& extra) {
-  const char* real = std::getenv("TARNWICK_ASSETS");
-  if (!real) throw std::runtime_error("TARNWICK_ASSETS is not set");
+  const auto real = Engine::HeadlessDevice::GameAssets();
   static int made = 0;
   auto folder = std::filesystem::temp_directory_path() /
                 ("tarnwick-mechanics-" + std::to_string(::getpid()) + "-" + std::to_string(made++));

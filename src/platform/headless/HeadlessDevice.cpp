@@ -3,16 +3,16 @@
 #include <unistd.h>
 
 #include <atomic>
-
 #include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
 #include "engine/graphics/DrawListBuilder.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/ScreenCapture.h"
-#include "engine/services/FileAnalytics.h"
-
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/RawInput.h"
+#include "engine/services/FileAnalytics.h"
 #include "platform/common/FreeTypeFont.h"
 
 namespace Engine {
@@ -32,6 +32,12 @@ std::filesystem::path FontFile(const std::filesystem::path& assets) {
   return assets.empty() ? std::filesystem::path() : assets.parent_path() / "Comfortaa-Bold.ttf";
 }
 }  // namespace
+
+std::filesystem::path HeadlessDevice::GameAssets() {
+  const char* assets = std::getenv("TARNWICK_ASSETS");
+  if (!assets || !*assets) throw std::runtime_error("TARNWICK_ASSETS does not name the game's asset folder");
+  return assets;
+}
 
 HeadlessDevice::HeadlessDevice(ApplicationSettings settings) : _clock(std::make_shared<SteppedClock>()) {
   if (settings.dataFolder.empty()) settings.dataFolder = _ownFolder = FreshFolder();

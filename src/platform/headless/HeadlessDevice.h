@@ -16,8 +16,11 @@ class HeadlessDevice {
  public:
   static constexpr double FrameTime = 1.0 / 60;
 
-  /// Makes a fresh data folder unless the settings name one.
+  /// Makes a fresh data folder unless the settings name one, and reads the assets that TARNWICK_ASSETS names unless
+  /// they name others.
   explicit HeadlessDevice(ApplicationSettings settings = {});
+  /// The game's assets, which TARNWICK_ASSETS names; throws when it names none.
+  static std::filesystem::path GameAssets();
   ~HeadlessDevice();
 
   Application& App() { return *_app; }

@@ -129,7 +129,7 @@ fs::path CopiedAssets(const std::string& name) {
   const auto root = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
   fs::remove_all(root);
   fs::create_directories(root);
-  fs::copy(std::getenv("TARNWICK_ASSETS"), root / "assets", fs::copy_options::recursive);
+  fs::copy(Engine::HeadlessDevice::GameAssets(), root / "assets", fs::copy_options::recursive);
   return root;
 }
 
