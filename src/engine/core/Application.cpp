@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/core/Behaviour.h"
@@ -19,6 +20,17 @@ void Guarded(const char* name, Hook hook) {
   }
 }
 }  // namespace
+
+std::size_t detail::NewStaticSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
+void Application::Keep(std::size_t slot, std::shared_ptr<void> value) {
+  if (slot >= _statics.size()) _statics.resize(slot + 1);
+  _statics[slot] = value;
+  _staticOrder.push_back(std::move(value));
+}
 
 Application::Application(ApplicationSettings settings, std::shared_ptr<Clock> clock)
     : _settings(std::move(settings)), _clock(std::move(clock)), _random(_settings.seed) {

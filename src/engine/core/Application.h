@@ -12,8 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/async/Scheduler.h"
@@ -26,6 +24,16 @@
 namespace Engine {
 
 class Behaviour;
+
+namespace detail {
+/// A number for each type that an application keeps one of, the same in every application of the process.
+std::size_t NewStaticSlot();
+template <class T>
+std::size_t StaticSlot() {
+  static const std::size_t slot = NewStaticSlot();
+  return slot;
+}
+}  // namespace detail
 
 /// The device's clock; the headless device steps it by hand.
 class Clock {
@@ -100,8 +108,7 @@ class Application {
   template <class T>
   std::vector<T*> FindComponents(bool includeInactive = false) {
     std::vector<T*> result;
-    for (auto* scene : LoadedScenes())
-      for (auto* found : scene->FindComponents<T>(includeInactive)) result.push_back(found);
+    for (auto* scene : LoadedScenes()) scene->CollectComponents(result, includeInactive);
     return result;
   }
   void AddStartupHook(StartupMoment moment, std::function<void()> hook);
@@ -128,23 +135,21 @@ class Application {
   /// The application's one T, made on first use and destroyed with the application.
   template <class T>
   T& Static() {
-    auto& slot = _statics[std::type_index(typeid(T))];
-    if (!slot) {
-      slot = std::make_shared<T>();
-      _staticOrder.push_back(slot);
-    }
-    return *std::static_pointer_cast<T>(slot);
+    const std::size_t slot = detail::StaticSlot<T>();
+    if (slot < _statics.size() && _statics[slot]) return *static_cast<T*>(_statics[slot].get());
+    auto made = std::make_shared<T>();  // which may make statics of its own
+    Keep(slot, made);
+    return *made;
   }
   /// A service that a device provides, such as audio or the preferences store.
   template <class T>
   void Provide(std::shared_ptr<T> service) {
-    _statics[std::type_index(typeid(T))] = service;
-    _staticOrder.push_back(service);
+    Keep(detail::StaticSlot<T>(), std::move(service));
   }
   template <class T>
   T* Find() {
-    auto found = _statics.find(std::type_index(typeid(T)));
-    return found == _statics.end() ? nullptr : static_cast<T*>(found->second.get());
+    const std::size_t slot = detail::StaticSlot<T>();
+    return slot < _statics.size() ? static_cast<T*>(_statics[slot].get()) : nullptr;
   }
   template <class T>
   T& Get() {
@@ -205,7 +210,8 @@ class Application {
   std::vector<Ref<Behaviour>> _pendingStarts;
   std::vector<Ref<SceneObject>> _destroyedObjects;
   std::vector<Ref<Component>> _destroyedComponents;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> _statics;
+  void Keep(std::size_t slot, std::shared_ptr<void> value);
+  std::vector<std::shared_ptr<void>> _statics;  // by slot; looked up many times a frame
   std::vector<std::shared_ptr<void>> _staticOrder;
   double _physicsTime = 0;
   std::size_t _liveObjects = 0;

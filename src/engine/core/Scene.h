@@ -25,9 +25,12 @@ class Scene {
   template <class T>
   std::vector<T*> FindComponents(bool includeInactive = true) const {
     std::vector<T*> result;
-    for (auto& root : _roots)
-      for (auto* found : root->GetComponentsInChildren<T>(includeInactive)) result.push_back(found);
+    CollectComponents(result, includeInactive);
     return result;
+  }
+  template <class T>
+  void CollectComponents(std::vector<T*>& into, bool includeInactive) const {
+    for (auto& root : _roots) root->CollectInChildren(into, includeInactive);
   }
 
  private:

@@ -114,9 +114,23 @@ class SceneObject final : public Trackable {
   friend class Application;
   template <class T>
   void CollectInChildren(std::vector<T*>& into, bool includeInactive) const {
-    if (!includeInactive && !ActiveInHierarchy()) return;
-    for (auto* found : GetComponents<T>()) into.push_back(found);
-    for (auto& child : _children) child->CollectInChildren(into, includeInactive);
+    if (includeInactive || ActiveInHierarchy()) CollectBelow(into, includeInactive);
+  }
+  // Below an object that counts, a child counts when it is active itself, or when inactive ones are wanted too.
+  template <class T>
+  void CollectBelow(std::vector<T*>& into, bool includeInactive) const {
+    for (auto& component : _components)
+      if (auto* found = detail::ComponentAs<T>(component.get()); found && !found->IsDestroyed()) into.push_back(found);
+    for (auto& child : _children)
+      if (includeInactive || child->_activeSelf) child->CollectBelow(into, includeInactive);
+  }
+  template <class T>
+  T* FindBelow(bool includeInactive) const {
+    if (auto* found = GetComponent<T>()) return found;
+    for (auto& child : _children)
+      if (includeInactive || child->_activeSelf)
+        if (auto* found = child->FindBelow<T>(includeInactive)) return found;
+    return nullptr;
   }
   void UpdateHooks(bool parentActive);
   void MarkDestroyed();
@@ -135,11 +149,7 @@ class SceneObject final : public Trackable {
 
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
-  if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-  if (auto* found = GetComponent<T>()) return found;
-  for (auto& child : _children)
-    if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;
-  return nullptr;
+  return includeInactive || ActiveInHierarchy() ? FindBelow<T>(includeInactive) : nullptr;
 }
 
 template <class T>
