@@ -22,7 +22,6 @@ class BehaviourList {
   void Add(Behaviour& behaviour);
   void Remove(Behaviour& behaviour);
   bool Contains(const Behaviour& behaviour) const;
-  std::size_t Size() const { return _items.size() - _holes; }
 
   /// Visits the behaviours that were in the list when the walk began and are still in it.
   template <class Visit>
