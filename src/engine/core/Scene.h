@@ -23,12 +23,6 @@ class Scene {
     return nullptr;
   }
   template <class T>
-  std::vector<T*> FindComponents(bool includeInactive = true) const {
-    std::vector<T*> result;
-    CollectComponents(result, includeInactive);
-    return result;
-  }
-  template <class T>
   void CollectComponents(std::vector<T*>& into, bool includeInactive) const {
     for (auto& root : _roots) root->CollectInChildren(into, includeInactive);
   }
