@@ -15,8 +15,10 @@ struct Pools : ::testing::Test, AssetFixture {
   Pools() {
     Write("gui/Popup.json", R"({"name": "Popup", "components": [{"type": "Probe"}]})");
     Write("gui/Toast.json", R"({"name": "Toast"})");
+    Write("gui/Banner.json", R"({"name": "Renamed in the file"})");
     Write("scenes/Main.json", R"({"children": [{"name": "Pool", "components": [{"type": "SpawnPool",
-      "poolName": "GuiPool", "templates": [{"template": "gui/Popup", "preload": 2}]}]}]})");
+      "poolName": "GuiPool", "templates": [{"template": "gui/Popup", "preload": 2},
+      {"template": "gui/Banner", "preload": 1}]}]}]})");
     Assets().UseForScenes(App());
     App().LoadScene("Main");
   }
@@ -27,7 +29,7 @@ TEST_F(Pools, PreloadedCopiesWaitInactiveAndDespawnedOnesAreHandedOutAgain) {
   ASSERT_NE(pool, nullptr);
   auto popup = Assets().LoadTemplate("gui/Popup");
   EXPECT_EQ(pool->FreeCount(*popup), 2);
-  EXPECT_EQ(pool->Owner().ChildCount(), 2);
+  EXPECT_EQ(pool->Owner().ChildCount(), 3);
   EXPECT_FALSE(pool->Owner().Child(0).ActiveSelf());
 
   auto& parent = App().CreateObject("Canvas");
@@ -61,6 +63,15 @@ TEST_F(Pools, TemplatesNotListedAreAddedAndForeignCopiesAreRefused) {
   EXPECT_EQ(log.Lines(LogType::Error).size(), 2u);
   EXPECT_TRUE(stranger.ActiveSelf());
   EXPECT_EQ(SpawnPool::Find("Nothing"), nullptr);
+}
+
+TEST_F(Pools, ATemplateAnswersToItsFileNameWhateverItsRootIsCalled) {
+  auto* pool = SpawnPool::Find("GuiPool");
+  auto banner = Assets().LoadTemplate("gui/Banner");
+  auto& byFile = pool->Spawn("Banner");
+  EXPECT_EQ(byFile.Name(), "Renamed in the file");
+  EXPECT_EQ(pool->FreeCount(*banner), 0) << "the preloaded copy was handed out, not a template loaded anew";
+  EXPECT_EQ(pool->Spawn("Renamed in the file").Name(), "Renamed in the file");
 }
 
 TEST_F(Pools, ACopyDestroyedElsewhereIsForgotten) {

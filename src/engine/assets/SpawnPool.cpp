@@ -14,6 +14,13 @@ void Prune(std::vector<Ref<SceneObject>>& copies) {
   std::erase_if(copies, [](const Ref<SceneObject>& copy) { return !copy || copy->IsDestroyed(); });
 }
 
+/// A template answers to its asset path, its file's name and its root object's name, so a root renamed in the file
+/// does not hide the template from those who spawn it by its file's name.
+bool AnswersTo(const Template& prefab, std::string_view name) {
+  const std::string_view path = prefab.Path();
+  return path == name || path.substr(path.rfind('/') + 1) == name || prefab.Name() == name;
+}
+
 }  // namespace
 
 void SpawnPoolEntry::Describe(TypeBuilder<SpawnPoolEntry>& type) {
@@ -58,9 +65,9 @@ void SpawnPool::Preload(Stock& stock, int count) {
 
 std::shared_ptr<const Template> SpawnPool::Named(std::string_view name) {
   for (auto& stock : _stocks)
-    if (stock.prefab->Path() == name || stock.prefab->Name() == name) return stock.prefab;
+    if (AnswersTo(*stock.prefab, name)) return stock.prefab;
   for (auto& entry : _templates)
-    if (entry.prefab && (entry.prefab->Path() == name || entry.prefab->Name() == name)) return entry.prefab.Shared();
+    if (entry.prefab && AnswersTo(*entry.prefab, name)) return entry.prefab.Shared();
   auto prefab = AssetDatabase::Current().LoadTemplate(name);
   _templates.push_back({AssetReference<Template>(prefab->Path(), prefab), 0});
   return prefab;
