@@ -48,7 +48,9 @@ class NetworkManager final : public Engine::Behaviour {
   std::string _alternativeProbeUrl = "https://www.baidu.com/";
 
   ConnectionAttemptState _lastAttemptState = ConnectionAttemptState::None;
-  Engine::ReactiveProperty<InternetStatus> _state{InternetStatus::None};
+  /// Shared with the contract's view, which outlives the monitor.
+  std::shared_ptr<Engine::ReactiveProperty<InternetStatus>> _state =
+      std::make_shared<Engine::ReactiveProperty<InternetStatus>>(InternetStatus::None);
   std::shared_ptr<CNetworkManager> _contract;
   Engine::CompositeDisposable _lifeTimeDisposables;
   Engine::Task<> _waiterForInternet, _autoCheckRoutine;
