@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
 #include "engine/reactive/Disposable.h"
@@ -31,6 +32,13 @@ class NetworkManager final : public Engine::Behaviour {
 
   void WhenEnabled() override;
   void WhenDisabled() override;
+
+  static void Describe(Engine::TypeBuilder<NetworkManager>& type) {
+    type.Field("_timeout", &NetworkManager::_timeout)
+        .Field("_autoCheckDelay", &NetworkManager::_autoCheckDelay)
+        .Field("_stateAlwaysConnected", &NetworkManager::_stateAlwaysConnected)
+        .Field("_requestForChinese", &NetworkManager::_requestForChinese);
+  }
 
  private:
   void OnCheckInternetConnection();
