@@ -14,6 +14,24 @@ namespace Tests {
 struct CService : Contract<CService> {};
 struct CSpecial final : CService {};
 
+/// Goes on with its own clean-up after the base has let it go.
+struct CCleaning final : Contract<CCleaning> {
+  void Dispose() override {
+    Contract<CCleaning>::Dispose();
+    cleaned = true;
+  }
+  bool cleaned = false;
+};
+
+/// Disposes itself from its own method and goes on using its members.
+struct CClosing final : Contract<CClosing> {
+  void Close() {
+    Dispose();
+    closedTimes++;
+  }
+  int closedTimes = 0;
+};
+
 TEST(Contract, OnePerTargetAndIdentifierUntilDisposed) {
   HeadlessDevice device;
   auto& object = device.App().CreateObject("Service");
@@ -29,6 +47,23 @@ TEST(Contract, OnePerTargetAndIdentifierUntilDisposed) {
   EXPECT_EQ(made->Identifier(), std::nullopt);
   EXPECT_EQ(CService::TryGet(&object, std::nullopt), made) << "a contract made for its target is listed";
   EXPECT_NE(CService::Create(&object), made) << "and making one always makes a new one";
+}
+
+TEST(Contract, DisposingTheListsOnlyReferenceOrItselfTouchesNoFreedMemory) {
+  HeadlessDevice device;
+  auto& object = device.App().CreateObject("Service");
+  CCleaning* cleaning = CCleaning::Get(&object, "").get();  // only the list holds it now
+  std::weak_ptr<CCleaning> cleaningLeft = CCleaning::TryGet(&object, "");
+  cleaning->Dispose();
+  EXPECT_EQ(CCleaning::TryGet(&object, ""), nullptr);
+
+  CClosing* closing = CClosing::Get(&object, "").get();
+  std::weak_ptr<CClosing> closingLeft = CClosing::TryGet(&object, "");
+  closing->Close();
+  EXPECT_EQ(CClosing::TryGet(&object, ""), nullptr);
+  device.Frame();
+  EXPECT_TRUE(cleaningLeft.expired()) << "a disposed contract that nobody holds is freed";
+  EXPECT_TRUE(closingLeft.expired());
 }
 
 TEST(Container, RefusesASecondOfOneTypeAndResolvesExactly) {

@@ -1,6 +1,11 @@
 // The store's encodings and the bindings of reactive properties to keys.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
 #include "../engine/LogRecording.h"
 #include "engine/services/MemoryPreferencesStore.h"
 #include "foundation/data/DataManagerJson.h"
@@ -74,6 +79,53 @@ TEST_F(DataManagerTest, ObjectsAndDateTimes) {
   auto now = DateTime::Now();
   data.SetDateTimeToPrefs("When", now);
   EXPECT_EQ(data.GetDateTimeFromPrefs("When", fallback), now);
+}
+
+/// Runs under a zone with summer time, and puts the process's zone back afterwards.
+struct SummerTimeZone : DataManagerTest {
+  SummerTimeZone() {
+    if (const char* zone = std::getenv("TZ")) saved = zone;
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+  }
+  ~SummerTimeZone() override {
+    if (saved) {
+      setenv("TZ", saved->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+  /// Ticks of a wall-clock time, counted from the start of year 1.
+  static std::int64_t Ticks(int year, unsigned month, unsigned day, int hour, int minute) {
+    using namespace std::chrono;
+    auto days = sys_days{std::chrono::year{year} / month / day}.time_since_epoch().count();
+    return 621'355'968'000'000'000 + ((days * 24 + hour) * 60 + minute) * std::int64_t{600'000'000};
+  }
+  std::optional<std::string> saved;
+};
+
+TEST_F(SummerTimeZone, ALocalDateTimeIsStoredAsItsUniversalInstantAndReadBackAsLocal) {
+  auto& data = Create();
+  constexpr std::int64_t Hour = 36'000'000'000;
+  struct Case {
+    std::int64_t local;
+    std::int64_t offset;  // the zone's offset at that local time
+  };
+  for (auto [local, offset] : std::vector<Case>{
+           {Ticks(2026, 3, 29, 1, 30), Hour},       // the last winter hour before the clocks go forward
+           {Ticks(2026, 3, 29, 3, 30), 2 * Hour},   // the first summer hour
+           {Ticks(2026, 7, 1, 12, 0), 2 * Hour},    //
+           {Ticks(2026, 10, 25, 1, 30), 2 * Hour},  // the last summer hour before the clocks go back
+           {Ticks(2026, 10, 25, 3, 30), Hour},      //
+           {Ticks(1, 1, 1, 0, 0), 3208 * std::int64_t{10'000'000}},  // local mean time: before year 1 in universal
+       }) {
+    data.SetDateTimeToPrefs("When", {local, DateTimeKind::Local});
+    std::int64_t packed = std::stoll(store->GetString("When").value());
+    std::int64_t utc = local - offset;
+    EXPECT_EQ(packed, (utc < 0 ? utc + (std::int64_t{1} << 62) : utc) | (std::int64_t{2} << 62)) << local;
+    EXPECT_EQ(data.GetDateTimeFromPrefs("When", {}), (DateTime{local, DateTimeKind::Local})) << local;
+  }
 }
 
 }  // namespace Tests

@@ -41,6 +41,24 @@ TEST(Utils, RemapClampsAndFormatFloatFollowsThePairs) {
   EXPECT_EQ(Utils::Time::ConvertDateTimeToUnixTimestamp(621'355'968'000'000'000 + 10'000'000), 1000);
 }
 
+TEST(Utils, NumbersAreReadWholeInTheCultureIndependentForm) {
+  struct Read {
+    const char* text;
+    float value;
+  };
+  for (auto [text, value] : std::vector<Read>{
+           {" 1.5 ", 1.5f}, {"-2,25", -2.25f}, {"+3", 3}, {"4-", -4}, {"(5)", -5}, {"1e3", 1000}, {".5", 0.5f}})
+    EXPECT_FLOAT_EQ(Utils::StringToFloat(text), value) << text;
+  for (const char* text : {"", " ", "0x1A", "1.5abc", "1,000.5", "inf", "nan", "1 2", "--1", "abc"})
+    EXPECT_THROW(Utils::StringToFloat(text), std::invalid_argument) << text;
+
+  constexpr std::int64_t epoch = 621'355'968'000'000'000;
+  EXPECT_EQ(Utils::Time::UnixTimestampToDateTime("1000"), epoch + 10'000'000);
+  EXPECT_EQ(Utils::Time::UnixTimestampToDateTime(" 1.5 "), epoch + 15'000);
+  EXPECT_THROW(Utils::Time::UnixTimestampToDateTime("123abc"), std::invalid_argument);
+  EXPECT_THROW(Utils::Time::UnixTimestampToDateTime("0x10"), std::invalid_argument);
+}
+
 TEST(Utils, UIScreenSizeFitsTheDesign) {
   EXPECT_EQ(Utils::UI::UIScreenSize(1080, 2340), glm::vec2(750, 1625));
   EXPECT_EQ(Utils::UI::UIScreenSize(1000, 1300), glm::vec2(1026, 1334));

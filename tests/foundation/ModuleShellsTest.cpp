@@ -39,9 +39,18 @@ TEST(ModuleShells, TheWalletShowsItsCurrenciesWhileEnabled) {
   second.SetEnabled(false);
   second.SetEnabled(true);
   EXPECT_EQ(Wallet::Instance(), &second);
+}
 
-  auto& ads = device.App().CreateObject("Ads");
-  EXPECT_FALSE(CAdsMediation::Get(&ads, "")->AdsArePlaying.Value());
+TEST(ModuleShells, AdsArePlayingOutlivesItsContract) {
+  HeadlessDevice device;
+  auto& object = device.App().CreateObject("Ads");
+  auto ads = CAdsMediation::Get(&object, "");
+  auto playing = ads->AdsArePlaying;
+  EXPECT_FALSE(playing.Value());
+  ads->Dispose();
+  ads.reset();
+  device.Frame();
+  EXPECT_FALSE(playing.Value()) << "the last value, read after the contract is gone";
 }
 
 }  // namespace Tests

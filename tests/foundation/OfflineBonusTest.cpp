@@ -1,5 +1,5 @@
 // The offline bonus: the absence counted on the uptime clock, its cap, the minimum absence, the bonus cap, one answer
-// per request after the calculator is enabled again, and the example's request.
+// per request, also while the calculator is disabled or after it is enabled again, and the example's request.
 #include <gtest/gtest.h>
 
 #include "../engine/LogRecording.h"
@@ -68,9 +68,12 @@ TEST_F(OfflineBonusTest, TheBonusFollowsTheAbsence) {
   EXPECT_EQ(doubles, (std::vector<double>{50}));
 }
 
-TEST_F(OfflineBonusTest, EnablingAgainAnswersOnceAndTheContractStaysRegistered) {
+TEST_F(OfflineBonusTest, ADisabledCalculatorStillAnswersAndEnablingAgainAnswersOnce) {
   calculator.SetEnabled(false);
   EXPECT_NE(Modules::All().Resolve<COfflineBonusX>(), nullptr);
+  Ask(COfflineBonusX::GetCurrentTime() - 400, 1);
+  EXPECT_EQ(answers, (std::vector<float>{400})) << "a request made while it is disabled is answered";
+  answers.clear();
   calculator.SetEnabled(true);
   calculator.SetEnabled(false);
   calculator.SetEnabled(true);

@@ -120,4 +120,15 @@ TEST_F(ReachabilityTest, AlwaysConnectedAndTheAlternativePage) {
   EXPECT_EQ(device.Web().Sent().at(0).url, monitor.AlternativeProbeUrl());
 }
 
+TEST_F(ReachabilityTest, TheStatusOutlivesTheMonitor) {
+  Answer(200);
+  auto contract = Contract();
+  contract->UpdateConnectionStatus.Execute();
+  device.Frames(2);
+  monitor.Owner().Destroy();
+  device.Frame();
+  EXPECT_EQ(Modules::All().Resolve<CNetworkManager>(), nullptr);
+  EXPECT_EQ(contract->InternetStatus.Value(), InternetStatus::Connected) << "the last value the monitor published";
+}
+
 }  // namespace Tests

@@ -200,6 +200,25 @@ TEST_F(SceneAssets, AnAssetSingletonIsLoadedFromTheAssetNamedAfterItsClass) {
   EXPECT_EQ(CountLines("No instance of"), 0);
 }
 
+/// Two singletons whose files cannot be read as them: one is broken, one holds another type.
+struct BrokenFoldouts final : AssetSingleton<BrokenFoldouts> {
+  std::vector<std::string> unfolded{"default"};
+};
+struct ForeignFoldouts final : AssetSingleton<ForeignFoldouts> {
+  std::vector<std::string> unfolded{"default"};
+};
+
+TEST_F(SceneAssets, AnAssetSingletonWhoseFileCannotBeReadAsItsTypeFallsBackToTheDefault) {
+  Registry().Add<BrokenFoldouts>("Tests.BrokenFoldouts").Field("unfolded", &BrokenFoldouts::unfolded);
+  Registry().Add<ForeignFoldouts>("Tests.ForeignFoldouts").Field("unfolded", &ForeignFoldouts::unfolded);
+  assets.Write("BrokenFoldouts.json", R"({"unfolded": ["root")");
+  assets.Write("ForeignFoldouts.json", R"({"type": "Tests.Foldouts", "unfolded": ["root"]})");
+  EXPECT_EQ(BrokenFoldouts::Instance().unfolded, std::vector<std::string>{"default"});
+  EXPECT_EQ(ForeignFoldouts::Instance().unfolded, std::vector<std::string>{"default"});
+  EXPECT_EQ(CountLines("No instance of BrokenFoldouts found, using default values"), 1);
+  EXPECT_EQ(CountLines("No instance of ForeignFoldouts found, using default values"), 1);
+}
+
 TEST_F(SceneAssets, AFinishedEffectIsDestroyedOrReturnedToTheDefaultPool) {
   auto& burst = assets.App().CreateObject("Burst");
   burst.AddComponent<ParticleEffect>();  // one cycle of a second, then it is no longer alive

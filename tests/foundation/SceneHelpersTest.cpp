@@ -64,9 +64,17 @@ TEST(SceneObjectExtensions, ChildrenLastToFirstAndHierarchyNames) {
   EXPECT_EQ(seen, (std::vector<std::string>{"Other", "Panel"}));
   EXPECT_EQ(SceneObjectExtensions::GetFullHierarchyName(&panel, "/"), "Root/Panel");
   EXPECT_EQ(SceneObjectExtensions::GetFullHierarchyName(&root, "/"), "Root");
+  SceneObjectExtensions::RemoveAllChildren(root, [](SceneObject& child) { return child.Name() == "Other"; });
+  EXPECT_EQ(root.ChildCount(), 1) << "the predicate chooses what goes";
   SceneObjectExtensions::RemoveAllChildren(root);
+  EXPECT_EQ(root.ChildCount(), 0) << "the children leave at once, before they are freed";
+  EXPECT_EQ(root.Find("Panel"), nullptr);
+  EXPECT_TRUE(panel.IsDestroyed());
+  auto& fresh = root.CreateChild("Fresh");
+  EXPECT_EQ(fresh.SiblingIndex(), 0);
   device.Frame();
-  EXPECT_EQ(root.ChildCount(), 0);
+  EXPECT_EQ(root.ChildCount(), 1);
+  EXPECT_EQ(&root.Child(0), &fresh);
 }
 
 }  // namespace Tests

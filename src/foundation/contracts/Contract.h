@@ -78,7 +78,15 @@ class Contract : public Contract<void> {
 
   void Dispose() override {
     auto& contracts = Contracts();
-    std::erase_if(contracts, [this](const std::shared_ptr<T>& contract) { return contract.get() == this; });
+    auto listed = std::find_if(contracts.begin(), contracts.end(),
+                               [this](const std::shared_ptr<T>& contract) { return contract.get() == this; });
+    if (listed != contracts.end()) {
+      // The list may hold the last reference, and the caller may be a method of this very contract: the contract
+      // is let go at the start of the next frame, not under its caller's feet.
+      std::shared_ptr<T> self = std::move(*listed);
+      contracts.erase(listed);
+      Engine::Application::Current().Deliver([self = std::move(self)] {});
+    }
     Contract<void>::Dispose();
   }
 

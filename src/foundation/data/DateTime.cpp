@@ -10,10 +10,21 @@ constexpr std::int64_t TicksPerSecond = 10'000'000;
 constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
 constexpr std::int64_t TicksMask = (std::int64_t{1} << 62) - 1;
 constexpr std::int64_t TicksCeiling = std::int64_t{1} << 62;
+/// The last tick of year 9999; a packed instant above it is one before year 1, wrapped.
+constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;
+
+/// The zone's offset at a local time: the offset at the universal instant the local time would be under the offset
+/// taken at it as if it were universal. The second look settles the hours next to a change of offset.
+std::int64_t OffsetAtLocal(std::int64_t localTicks) {
+  return DateTime::LocalOffsetTicks(localTicks - DateTime::LocalOffsetTicks(localTicks));
+}
 }  // namespace
 
 std::int64_t DateTime::LocalOffsetTicks(std::int64_t utcTicks) {
-  std::time_t seconds = static_cast<std::time_t>((utcTicks - UnixEpochTicks) / TicksPerSecond);
+  std::int64_t sinceEpoch = utcTicks - UnixEpochTicks;
+  // Whole seconds rounded down, so that an instant before 1970 lies in the second it belongs to.
+  std::int64_t wholeSeconds = sinceEpoch / TicksPerSecond - (sinceEpoch % TicksPerSecond < 0 ? 1 : 0);
+  auto seconds = static_cast<std::time_t>(wholeSeconds);
   std::tm local{};
   localtime_r(&seconds, &local);
   return static_cast<std::int64_t>(local.tm_gmtoff) * TicksPerSecond;
@@ -32,8 +43,7 @@ DateTime DateTime::Now() {
 
 std::int64_t DateTime::ToBinary() const {
   if (Kind != DateTimeKind::Local) return Ticks | (static_cast<std::int64_t>(Kind) << 62);
-  // The offset at the local time, taken as if it were universal; exact except around a zone change.
-  std::int64_t utc = Ticks - LocalOffsetTicks(Ticks);
+  std::int64_t utc = Ticks - OffsetAtLocal(Ticks);
   if (utc < 0) utc += TicksCeiling;
   return utc | (std::int64_t{2} << 62);
 }
@@ -42,6 +52,7 @@ DateTime DateTime::FromBinary(std::int64_t packed) {
   auto kind = static_cast<DateTimeKind>((static_cast<std::uint64_t>(packed) >> 62) & 3);
   std::int64_t ticks = packed & TicksMask;
   if (kind != DateTimeKind::Local) return {ticks, kind};
+  if (ticks > MaxTicks) ticks -= TicksCeiling;
   return {ticks + LocalOffsetTicks(ticks), DateTimeKind::Local};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// A reactive property seen from outside its owner: read it and watch it, never write it. Empty until bound.
+// A reactive property seen from outside its owner: read it and watch it, never write it. Empty until bound. It
+// shares the property with its owner, so a reader that outlives the owner reads the last value the owner set.
+#include <memory>
 #include <stdexcept>
 
 #include "engine/reactive/ReactiveProperty.h"
@@ -10,7 +12,7 @@ template <class T>
 class ReadOnlyProperty {
  public:
   ReadOnlyProperty() = default;
-  explicit ReadOnlyProperty(Engine::ReactiveProperty<T>& source) : _source(&source) {}
+  explicit ReadOnlyProperty(std::shared_ptr<Engine::ReactiveProperty<T>> source) : _source(std::move(source)) {}
 
   bool Bound() const { return _source != nullptr; }
   const T& Value() const { return Source().Value(); }
@@ -26,7 +28,7 @@ class ReadOnlyProperty {
     if (!_source) throw std::logic_error("the property is not bound to its owner yet");
     return *_source;
   }
-  Engine::ReactiveProperty<T>* _source = nullptr;
+  std::shared_ptr<Engine::ReactiveProperty<T>> _source;
 };
 
 }  // namespace Kestrine::Common::Modules

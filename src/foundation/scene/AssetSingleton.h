@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetError.h"
 #include "engine/core/Application.h"
 #include "foundation/core/TypeName.h"
 #include "foundation/logging/ZelmoraLog.h"
@@ -21,14 +22,19 @@ class AssetSingleton {
   static std::string FileName() { return Foundation::ShortTypeName<T>(); }
   static std::string ResourcePath() { return FileName(); }
 
-  /// The loaded asset, or a default one with a warning; T must be a registered plain type to be loaded. A file
-  /// that is there but broken throws its AssetError.
+  /// The loaded asset, or a default one with a warning when there is none, or the file is broken or holds another
+  /// type; T must be a registered plain type to be loaded.
   static T& Instance() {
     auto& cached = Engine::Application::Current().Static<Cache>().cachedInstance;
     if (!cached) {
       auto& assets = Engine::AssetDatabase::Current();
-      if (std::filesystem::is_regular_file(assets.Folder() / (ResourcePath() + ".json")))
-        cached = std::make_shared<T>(*assets.LoadConfig<T>(ResourcePath()));
+      if (std::filesystem::is_regular_file(assets.Folder() / (ResourcePath() + ".json"))) {
+        try {
+          cached = std::make_shared<T>(*assets.LoadConfig<T>(ResourcePath()));
+        } catch (const Engine::AssetError&) {
+          // A file that cannot be read as a T counts as none.
+        }
+      }
     }
     if (!cached) {
       Zelmora::Utils::ZelmoraLog::LogWarning("No instance of " + FileName() + " found, using default values");

@@ -69,7 +69,11 @@ void SceneObjectExtensions::GetChildren(Engine::SceneObject* object,
 
 void SceneObjectExtensions::RemoveAllChildren(Engine::SceneObject& object,
                                               const std::function<bool(Engine::SceneObject&)>& predicate) {
-  GetChildren(&object, predicate, [](Engine::SceneObject& child) { child.Destroy(); });
+  // Detached first, so that the object has none of them straight away, though they are freed at the end of the frame.
+  GetChildren(&object, predicate, [](Engine::SceneObject& child) {
+    child.SetParent(nullptr);
+    child.Destroy();
+  });
 }
 
 Engine::RectTransform* SceneObjectExtensions::RectTransform(const Engine::SceneObject& object) {

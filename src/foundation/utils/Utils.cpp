@@ -1,12 +1,14 @@
 #include "foundation/utils/Utils.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <random>
 #include <regex>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -68,12 +70,42 @@ void Utils::ChangeRenderMode(Engine::Material& standardShaderMaterial, BlendMode
   material.SetRenderQueue(settings.renderQueue);
 }
 
+namespace {
+
+[[noreturn]] void ThrowFormatError() { throw std::invalid_argument("Input string was not in a correct format."); }
+
+/// The whole text as a number in the culture-independent form, whatever the machine's locale: blanks around it, a
+/// sign before or after it or parentheses around a negative one, a decimal point and an exponent. Hexadecimal and
+/// words ("inf", "nan") are format errors, and so is anything left over.
+template <class T>
+T ParseInvariantNumber(std::string_view text) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  bool negative = false;
+  if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
+    negative = true;
+    text = text.substr(1, text.size() - 2);
+  } else if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  } else if (!text.empty() && (text.back() == '+' || text.back() == '-')) {
+    negative = text.back() == '-';
+    text.remove_suffix(1);
+  }
+  if (text.empty() || !((text.front() >= '0' && text.front() <= '9') || text.front() == '.')) ThrowFormatError();
+  T result{};
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result, std::chars_format::general);
+  if (error == std::errc::result_out_of_range) throw std::out_of_range("Value was either too large or too small.");
+  if (error != std::errc() || end != text.data() + text.size()) ThrowFormatError();
+  return negative ? -result : result;
+}
+
+}  // namespace
+
 float Utils::StringToFloat(std::string value) {
   std::replace(value.begin(), value.end(), ',', '.');
-  std::size_t used = 0;
-  float result = std::stof(value, &used);
-  if (used != value.size()) throw std::invalid_argument("Input string was not in a correct format.");
-  return result;
+  return ParseInvariantNumber<float>(value);
 }
 
 std::string Utils::FormatFloat(double value) {
@@ -192,7 +224,7 @@ double Utils::Time::ConvertDateTimeToUnixTimestamp(std::int64_t utcTicks) {
 }
 
 std::int64_t Utils::Time::UnixTimestampToDateTime(const std::string& timestamp) {
-  return UnixEpochTicks + static_cast<std::int64_t>(std::stod(timestamp) * 10'000);
+  return UnixEpochTicks + static_cast<std::int64_t>(ParseInvariantNumber<double>(timestamp) * 10'000);
 }
 
 glm::vec2 Utils::UI::UIScreenSize(int screenWidth, int screenHeight) {

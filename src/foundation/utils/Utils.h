@@ -23,6 +23,8 @@ class Utils {
   /// The layers whose triggers meet `currentLayer`'s. Triggers meet on every pair of layers here, so this is every
   /// layer; a layer outside 0..31 throws std::out_of_range.
   static Engine::LayerMask GetPhysicsLayerMask(int currentLayer);
+  /// The whole text as a number whatever the locale, "," taken as the decimal point; blanks around it are allowed.
+  /// Text that is no number, hexadecimal included, throws std::invalid_argument.
   static float StringToFloat(std::string value);
   /// Sets the blend factors, depth writes, keywords, drawing blend and queue of that mode; another value does nothing.
   static void ChangeRenderMode(Engine::Material& standardShaderMaterial, BlendMode blendMode);
@@ -63,7 +65,9 @@ class Utils {
     static double SecondsNow();
     /// Milliseconds since 1970-01-01 UTC.
     static double ConvertDateTimeToUnixTimestamp(std::int64_t utcTicks);
-    static std::int64_t UnixTimestampToDateTime(const std::string& timestamp);  // UTC ticks
+    /// Milliseconds since 1970-01-01 UTC, given as text, in UTC ticks; text that is no number throws
+    /// std::invalid_argument.
+    static std::int64_t UnixTimestampToDateTime(const std::string& timestamp);
   };
 
   class UI {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -39,6 +40,16 @@ class SteadyClock final : public Clock {
  public:
   double Now() override {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
+  /// The time since boot counts the time the machine spent suspended, as a phone's clock since boot does; the
+  /// monotonic clock that Now() reads stops while suspended.
+  std::int64_t UptimeMilliseconds() override {
+#ifdef CLOCK_BOOTTIME
+    timespec since{};
+    if (clock_gettime(CLOCK_BOOTTIME, &since) == 0)
+      return static_cast<std::int64_t>(since.tv_sec) * 1000 + since.tv_nsec / 1'000'000;
+#endif
+    return Clock::UptimeMilliseconds();
   }
 };
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "foundation/modules/events/Listener.h"
@@ -27,6 +28,10 @@ class EventManager final : public Engine::Behaviour {
 
   /// The scene's EventManager, or nullptr (with an error line).
   static EventManager* Instance();
+
+  static void Describe(Engine::TypeBuilder<EventManager>& type) {
+    type.Field("EnableLogging", &EventManager::EnableLogging);
+  }
 
   // Without parameter.
   static void StartListening(const std::string& eventName, const Listener<>& listener);

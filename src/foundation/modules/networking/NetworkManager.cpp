@@ -13,7 +13,7 @@ void NetworkManager::WhenEnabled() {
   _contract = Extensions::ContractExtension::Get<CNetworkManager>(this, "");
   _contract->UpdateConnectionStatus.Subscribe([this] { OnCheckInternetConnection(); }).AddTo(_lifeTimeDisposables);
   _contract->InternetStatus = ReadOnlyProperty<InternetStatus>(_state);
-  _state = InternetStatus::None;
+  *_state = InternetStatus::None;
   Modules::All().Register(_contract).AddTo(_lifeTimeDisposables);
 }
 
@@ -26,7 +26,7 @@ void NetworkManager::WhenDisabled() {
 void NetworkManager::OnCheckInternetConnection() {
   if (_stateAlwaysConnected) {
     Engine::Logger::Warning("[MNetwork]: Connection state always is CONNECTED!!!");
-    _state = InternetStatus::Connected;
+    *_state = InternetStatus::Connected;
     return;
   }
   StopChecks();
@@ -43,7 +43,7 @@ Engine::Task<> NetworkManager::CheckConnection(double timer) {
     co_await Engine::NextFrame();
   }
   bool reached = _lastAttemptState == ConnectionAttemptState::Success;
-  _state = reached ? InternetStatus::Connected : InternetStatus::NotReachable;
+  *_state = reached ? InternetStatus::Connected : InternetStatus::NotReachable;
   DropRequest();
   if (!reached) _autoCheckRoutine = StartRoutine(AutoCheckRoutine());
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/TypeBuilder.h"
 #include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
 #include "engine/reactive/Disposable.h"
@@ -32,6 +33,13 @@ class NetworkManager final : public Engine::Behaviour {
   void WhenEnabled() override;
   void WhenDisabled() override;
 
+  static void Describe(Engine::TypeBuilder<NetworkManager>& type) {
+    type.Field("_timeout", &NetworkManager::_timeout)
+        .Field("_autoCheckDelay", &NetworkManager::_autoCheckDelay)
+        .Field("_stateAlwaysConnected", &NetworkManager::_stateAlwaysConnected)
+        .Field("_requestForChinese", &NetworkManager::_requestForChinese);
+  }
+
  private:
   void OnCheckInternetConnection();
   Engine::Task<> CheckConnection(double timer);
@@ -48,7 +56,9 @@ class NetworkManager final : public Engine::Behaviour {
   std::string _alternativeProbeUrl = "https://www.baidu.com/";
 
   ConnectionAttemptState _lastAttemptState = ConnectionAttemptState::None;
-  Engine::ReactiveProperty<InternetStatus> _state{InternetStatus::None};
+  /// Shared with the contract's view, which outlives the monitor.
+  std::shared_ptr<Engine::ReactiveProperty<InternetStatus>> _state =
+      std::make_shared<Engine::ReactiveProperty<InternetStatus>>(InternetStatus::None);
   std::shared_ptr<CNetworkManager> _contract;
   Engine::CompositeDisposable _lifeTimeDisposables;
   Engine::Task<> _waiterForInternet, _autoCheckRoutine;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/TypeBuilder.h"
 
 namespace Kestrine::Common::Modules::OfflineBonus {
 
@@ -10,6 +11,13 @@ struct OfflineBonusConfig {
   float maxBonusAmount = 0;
   /// The bonus is paid only after an absence longer than this, in seconds.
   float secondsForGenerateBonus = 300;
+
+  static void Describe(Engine::TypeBuilder<OfflineBonusConfig>& type) {
+    type.Field("maxWaitDays", &OfflineBonusConfig::maxWaitDays)
+        .Field("limitMaxBonusAmount", &OfflineBonusConfig::limitMaxBonusAmount)
+        .Field("maxBonusAmount", &OfflineBonusConfig::maxBonusAmount)
+        .Field("secondsForGenerateBonus", &OfflineBonusConfig::secondsForGenerateBonus);
+  }
 };
 
 }  // namespace Kestrine::Common::Modules::OfflineBonus

@@ -1,8 +1,11 @@
 #pragma once
 // The offline bonus calculator: the seconds since a given uptime moment, capped, times a rate, floored, and paid only
-// after a minimum absence. It answers requests on its contract in Modules::All while it is enabled.
+// after a minimum absence. It answers requests on its contract in Modules::All from its first enable to its
+// destruction, also while it is disabled.
 #include <memory>
 
+#include "engine/assets/AssetReference.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/reactive/Disposable.h"
 #include "foundation/modules/offline/COfflineBonusX.h"
@@ -15,18 +18,22 @@ class OfflineBonusX final : public Engine::Behaviour {
   static constexpr int HoursInDay = 24;
   static constexpr int SecondsInHour = 3600;
 
-  const OfflineBonusConfig& Config() const { return _config; }
-  void SetConfig(const OfflineBonusConfig& config) { _config = config; }
+  /// The configuration set in the editor; without one, a configuration's defaults.
+  const OfflineBonusConfig& Config() const;
+  void SetConfig(const OfflineBonusConfig& config) {
+    _config = {"", std::make_shared<const OfflineBonusConfig>(config)};
+  }
+  static void Describe(Engine::TypeBuilder<OfflineBonusX>& type) { type.Field("_config", &OfflineBonusX::_config); }
 
   void WhenEnabled() override;
-  void WhenDisabled() override;
+  void WhenDestroyed() override { _lifetimeDisposables.Clear(); }
 
  private:
   float GetPassedSeconds(float lastPlayTime) const;
   void GenerateOfflineBonus(const COfflineBonusX::Request& request) const;
   void GenerateOfflineBonusDouble(const COfflineBonusX::RequestDouble& request) const;
 
-  OfflineBonusConfig _config;
+  Engine::AssetReference<OfflineBonusConfig> _config;
   std::shared_ptr<COfflineBonusX> _contract;
   Engine::CompositeDisposable _lifetimeDisposables;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/assets/SpawnPool.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/TypeBuilder.h"
 #include "engine/core/Transform.h"
 #include "foundation/managers/Manager.h"
 
@@ -36,6 +37,8 @@ class MPool final : public ManagersCore::Manager<MPool> {
   /// Attaches the copy to the pool's own object, then gives it back to the pool.
   void Despawn(Engine::SceneObject& target);
   void Despawn(Engine::Component& target) { Despawn(target.Owner()); }
+
+  static void Describe(Engine::TypeBuilder<MPool>& type) { type.Field("_pool", &MPool::_pool); }
 
  protected:
   Engine::Task<> ManagerInitialization() override;

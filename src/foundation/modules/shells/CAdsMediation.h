@@ -2,6 +2,7 @@
 // The contract of an advertisement mediation module that this game does not use: its members exist, nothing feeds
 // them.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/reactive/ReactiveProperty.h"
@@ -12,7 +13,8 @@
 namespace Kestrine::Common::Modules {
 
 class CAdsMediation final : public Contract<CAdsMediation> {
-  Engine::ReactiveProperty<bool> _adsArePlaying;  // first, so that its view below can be bound to it
+  // First, so that its view below can be bound to it.
+  std::shared_ptr<Engine::ReactiveProperty<bool>> _adsArePlaying = std::make_shared<Engine::ReactiveProperty<bool>>();
 
  public:
   struct RewardedRequest {
