@@ -87,6 +87,40 @@ TEST_F(EcsTest, AllSystemsInitialisationWithNoSystemCompletesAfterOneYield) {
   EXPECT_TRUE(all.IsCompleted());
 }
 
+/// Destroys a component from its own late-frame hook, which runs after those of the objects made before it.
+struct LateDestroyer final : Behaviour {
+  Ref<Component> target;
+  void EveryLateFrame() override {
+    if (auto* component = target.TryGet()) component->Owner().DestroyComponent(*component);
+    target = nullptr;
+  }
+};
+
+TEST_F(EcsTest, AComponentDestroyedAloneIsUnregisteredOnce) {
+  struct Case {
+    const char* when;
+    bool afterTheEntitysLateFrame;
+  };
+  for (auto [when, afterTheEntitysLateFrame] : {Case{"between frames", false}, Case{"after the late frame", true}}) {
+    SCOPED_TRACE(when);
+    auto& system = device.App().CreateObject("Systems").AddComponent<CSDoor>();
+    auto& object = device.App().CreateObject("Door");
+    auto& door = object.AddComponent<CDoor>();
+    device.Frame();
+    ASSERT_EQ(system.log, (std::vector<std::string>{"registered"}));
+    if (afterTheEntitysLateFrame)
+      device.App().CreateObject("Destroyer").AddComponent<LateDestroyer>().target = &door;
+    else
+      object.DestroyComponent(door);
+    device.Frames(3);
+    EXPECT_EQ(system.log, (std::vector<std::string>{"registered", "unregistered"}));
+    EXPECT_EQ(object.GetComponent<Entity>()->EComponent<CDoor>(), nullptr) << "it leaves the index";
+    object.Destroy();
+    system.Owner().Destroy();
+    device.Frame();
+  }
+}
+
 TEST(SystemMarkers, ExecutionOrderIsClampedAndOffset) {
   EXPECT_EQ(SystemExecutionOrder(10), 210);
   EXPECT_EQ(SystemExecutionOrder(-80), 150);
