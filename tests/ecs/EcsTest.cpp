@@ -1,6 +1,8 @@
 // Components reach their systems at the entity's next late-frame update; systems gate their frames on Initialized.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "../engine/LogRecording.h"
 #include "ecs/systems/OnComponentSystem.h"
 #include "ecs/systems/SystemClasses.h"
@@ -119,6 +121,44 @@ TEST_F(EcsTest, AComponentDestroyedAloneIsUnregisteredOnce) {
     system.Owner().Destroy();
     device.Frame();
   }
+}
+
+struct ESAny final : OnEntitySystem {};
+
+TEST_F(EcsTest, AddToEntityDisposableRefusesNothingButTakesADisposedSubscription) {
+  auto& system = device.App().CreateObject("Systems").AddComponent<ESAny>();
+  auto& object = device.App().CreateObject("Door");
+  object.AddComponent<CDoor>();
+  device.Frame();
+  auto* entity = object.GetComponent<Entity>();
+  ASSERT_NE(entity, nullptr);
+  int disposals = 0;
+  Disposable live([&] { ++disposals; });
+  Disposable disposed([] {});
+  disposed.Dispose();
+  struct Case {
+    Disposable disposable;
+    OnEntitySystem* system;
+    Entity* entity;
+    const char* refused;  // the argument named in the error, or nullptr
+  };
+  for (auto& [disposable, on, of, refused] :
+       {Case{Disposable(), &system, entity, "'disposable'"}, Case{live, nullptr, entity, "'system'"},
+        Case{live, &system, nullptr, "'entity'"}, Case{disposed, &system, entity, nullptr},
+        Case{live, &system, entity, nullptr}}) {
+    SCOPED_TRACE(refused ? refused : "accepted");
+    try {
+      auto returned = SystemsEntityDisposableExtension::AddToEntityDisposable(disposable, on, of);
+      EXPECT_EQ(refused, nullptr);
+      EXPECT_EQ(returned.IsDisposed(), disposable.IsDisposed());
+    } catch (const std::invalid_argument& error) {
+      ASSERT_NE(refused, nullptr) << error.what();
+      EXPECT_NE(std::string(error.what()).find(refused), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_EQ(disposals, 0);
+  object.SetActive(false);
+  EXPECT_EQ(disposals, 1) << "the accepted subscription ends when the entity leaves";
 }
 
 TEST(SystemMarkers, ExecutionOrderIsClampedAndOffset) {
