@@ -1,6 +1,6 @@
 // The entity-component-system framework at work. One object carries the systems; "Box" carries the three example
-// components and "Wheel" a rotating thing. Systems are told when an entity's enabled components come to match them,
-// at the entity's next late frame.
+// components and "Wheel" a rotating thing, turned first by the component system and then by the entity system. Systems
+// are told when an entity's enabled components come to match them, at the entity's next late frame.
 #include "examples/EcsExample.h"
 
 #include <fmt/format.h>
@@ -45,10 +45,15 @@ void AddSystemClasses() {
 
 void BuildScene(Engine::Scene& scene) {
   auto& systems = scene.CreateObject("Systems");
-  systems.AddComponent<CSRotatingThing>();  // ESRotatingThing does the same per entity: place one of the two
+  systems.SetActive(false);
+  systems.AddComponent<CSRotatingThing>();
+  // It does what CSRotatingThing does, per entity; it waits, disabled, until the example switches from one to the
+  // other.
+  systems.AddComponent<ESRotatingThing>().SetEnabled(false);
   systems.AddComponent<CSExampleOnComponentSystem>();
   systems.AddComponent<ESExampleOnEntitySystem1>();
   systems.AddComponent<ESExampleOnEntitySystem2>();
+  systems.SetActive(true);
 
   auto& box = scene.CreateObject("Box");
   box.AddComponent<CExampleComponent1>();
@@ -100,9 +105,26 @@ void RunEcsExample(LogPrinter& printer) {
   Say(fmt::format("Box's ExampleIntProperty is {}", counter.ExampleIntProperty));
 
   play(2.5);
-  auto at = app.ActiveScene().Find("Wheel")->GetTransform().Position();
-  Say(fmt::format("after {:.1f} s the Wheel is at ({:.2f}, {:.2f}, {:.2f}), on its circle of radius 2 about (1, 1)",
-                  app.GetTime().GameTime(), at.x, at.y, at.z));
+  auto& wheel = app.ActiveScene().Find("Wheel")->GetTransform();
+  auto sayWheel = [&] {
+    auto at = wheel.Position();
+    Say(fmt::format("after {:.1f} s the Wheel is at ({:.2f}, {:.2f}, {:.2f}), on its circle of radius 2 about (1, 1)",
+                    app.GetTime().GameTime(), at.x, at.y, at.z));
+  };
+  sayWheel();
+
+  auto& systems = *app.ActiveScene().Find("Systems");
+  Say("CSExampleOnComponentSystem logs its updates for two frames");
+  systems.GetComponent<CSExampleOnComponentSystem>()->LogUpdateMessages = true;
+  play(0.2);
+  systems.GetComponent<CSExampleOnComponentSystem>()->LogUpdateMessages = false;
+
+  Say("CSRotatingThing is disabled and ESRotatingThing enabled, so the Wheel starts again from angle 0");
+  systems.GetComponent<CSRotatingThing>()->SetEnabled(false);
+  systems.GetComponent<ESRotatingThing>()->SetEnabled(true);
+  sayWheel();
+  play(1);
+  sayWheel();
   printer.Done();
 }
 

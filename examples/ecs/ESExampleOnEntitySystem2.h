@@ -1,5 +1,5 @@
 #pragma once
-// An entity system with every marker of the framework (see EcsExampleScene.cpp): it needs ESExampleOnEntitySystem1,
+// An entity system with every marker of the framework (given in EcsExample.cpp): it needs ESExampleOnEntitySystem1,
 // follows the entities with components 1 and 2 enabled and component 3 not, carries two tags and runs at order 10.
 // Its set-up takes two seconds; entities reach it once that is done. Each ExampleRC subtracts 1 from the counter.
 #include "ecs/systems/OnEntitySystem.h"

@@ -1,6 +1,8 @@
 // Components reach their systems at the entity's next late-frame update; systems gate their frames on Initialized.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "../engine/LogRecording.h"
 #include "ecs/systems/OnComponentSystem.h"
 #include "ecs/systems/SystemClasses.h"
@@ -85,6 +87,78 @@ TEST_F(EcsTest, AllSystemsInitialisationWithNoSystemCompletesAfterOneYield) {
   EXPECT_FALSE(all.IsCompleted());
   device.Frame();
   EXPECT_TRUE(all.IsCompleted());
+}
+
+/// Destroys a component from its own late-frame hook, which runs after those of the objects made before it.
+struct LateDestroyer final : Behaviour {
+  Ref<Component> target;
+  void EveryLateFrame() override {
+    if (auto* component = target.TryGet()) component->Owner().DestroyComponent(*component);
+    target = nullptr;
+  }
+};
+
+TEST_F(EcsTest, AComponentDestroyedAloneIsUnregisteredOnce) {
+  struct Case {
+    const char* when;
+    bool afterTheEntitysLateFrame;
+  };
+  for (auto [when, afterTheEntitysLateFrame] : {Case{"between frames", false}, Case{"after the late frame", true}}) {
+    SCOPED_TRACE(when);
+    auto& system = device.App().CreateObject("Systems").AddComponent<CSDoor>();
+    auto& object = device.App().CreateObject("Door");
+    auto& door = object.AddComponent<CDoor>();
+    device.Frame();
+    ASSERT_EQ(system.log, (std::vector<std::string>{"registered"}));
+    if (afterTheEntitysLateFrame)
+      device.App().CreateObject("Destroyer").AddComponent<LateDestroyer>().target = &door;
+    else
+      object.DestroyComponent(door);
+    device.Frames(3);
+    EXPECT_EQ(system.log, (std::vector<std::string>{"registered", "unregistered"}));
+    EXPECT_EQ(object.GetComponent<Entity>()->EComponent<CDoor>(), nullptr) << "it leaves the index";
+    object.Destroy();
+    system.Owner().Destroy();
+    device.Frame();
+  }
+}
+
+struct ESAny final : OnEntitySystem {};
+
+TEST_F(EcsTest, AddToEntityDisposableRefusesNothingButTakesADisposedSubscription) {
+  auto& system = device.App().CreateObject("Systems").AddComponent<ESAny>();
+  auto& object = device.App().CreateObject("Door");
+  object.AddComponent<CDoor>();
+  device.Frame();
+  auto* entity = object.GetComponent<Entity>();
+  ASSERT_NE(entity, nullptr);
+  int disposals = 0;
+  Disposable live([&] { ++disposals; });
+  Disposable disposed([] {});
+  disposed.Dispose();
+  struct Case {
+    Disposable disposable;
+    OnEntitySystem* system;
+    Entity* entity;
+    const char* refused;  // the argument named in the error, or nullptr
+  };
+  for (auto& [disposable, on, of, refused] :
+       {Case{Disposable(), &system, entity, "'disposable'"}, Case{live, nullptr, entity, "'system'"},
+        Case{live, &system, nullptr, "'entity'"}, Case{disposed, &system, entity, nullptr},
+        Case{live, &system, entity, nullptr}}) {
+    SCOPED_TRACE(refused ? refused : "accepted");
+    try {
+      auto returned = SystemsEntityDisposableExtension::AddToEntityDisposable(disposable, on, of);
+      EXPECT_EQ(refused, nullptr);
+      EXPECT_EQ(returned.IsDisposed(), disposable.IsDisposed());
+    } catch (const std::invalid_argument& error) {
+      ASSERT_NE(refused, nullptr) << error.what();
+      EXPECT_NE(std::string(error.what()).find(refused), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_EQ(disposals, 0);
+  object.SetActive(false);
+  EXPECT_EQ(disposals, 1) << "the accepted subscription ends when the entity leaves";
 }
 
 TEST(SystemMarkers, ExecutionOrderIsClampedAndOffset) {

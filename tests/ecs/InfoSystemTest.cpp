@@ -1,6 +1,8 @@
 // Infos reach the systems of their exact key, parked until the system is initialised; ticks carry live lists.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../engine/LogRecording.h"
 #include "ecs/infos/BaseInfoSystem.h"
 #include "ecs/infos/InfoSystemClasses.h"
@@ -89,6 +91,58 @@ TEST_F(InfoTest, ASystemDeclaringItsFrameHookIsReportedButNotForTheLateFrame) {
   InfoSystemClasses::Add<BSDeclaresFrame>();
   Add<BSDeclaresFrame>("Systems");
   EXPECT_EQ(log.CountStartingWith("[BaseSystem]: Prohibited method declared! BaseSystem = Tests.BSDeclaresFrame"), 1);
+}
+
+struct CLamp final : BaseInfo<CLamp> {
+  double wait = 0;
+  int brightness = 1;
+  Task<> OnInfoEnable() override {
+    if (wait > 0) co_await Delay(wait);
+  }
+};
+
+/// Does something to each lamp it is told of, and reads every lamp of its list each frame.
+struct BSLampKiller final : BaseSystem<CLamp>, ISystemWithUpdate {
+  std::function<void(CLamp&)> onRegistered;
+  int removals = 0;
+  int brightness = 0;
+  void OnInfoRegistered(CLamp& lamp) override { onRegistered(lamp); }
+  void OnInfoRemoved(CLamp&) override { ++removals; }
+  void OnUpdate(float, InfoList<CLamp>& lamps) override {
+    brightness = 0;
+    for (auto* lamp : lamps) brightness += lamp->brightness;
+  }
+};
+
+TEST_F(InfoTest, AnInfoDisabledOrDestroyedWhileItIsReportedLeavesTheRegistry) {
+  struct Case {
+    const char* what;
+    double wait;
+    std::function<void(CLamp&)> action;
+  };
+  auto destroyObject = [](CLamp& lamp) { lamp.Owner().Destroy(); };
+  auto disable = [](CLamp& lamp) { lamp.SetEnabled(false); };
+  auto destroyInfo = [](CLamp& lamp) { lamp.Owner().DestroyComponent(lamp); };
+  for (auto& [what, wait, action] :
+       {Case{"object destroyed", 0, destroyObject}, Case{"disabled", 0, disable},
+        Case{"info destroyed", 0, destroyInfo}, Case{"destroyed after a slow enable", 0.5, destroyObject}}) {
+    SCOPED_TRACE(what);
+    auto& system = Add<BSLampKiller>("Systems");
+    system.onRegistered = action;
+    auto& object = device.App().CreateObject("Lamp");
+    Ref<SceneObject> lampObject(object);
+    object.SetActive(false);
+    object.AddComponent<CLamp>().wait = wait;
+    object.SetActive(true);
+    device.Play(wait + 0.1);
+    EXPECT_EQ(CLamp::GetAllInfos()->size(), 0u);
+    EXPECT_EQ(system.removals, 1);
+    device.Frames(2);
+    EXPECT_EQ(system.brightness, 0) << "the next ticks carry no lamp";
+    if (lampObject) lampObject->Destroy();
+    system.Owner().Destroy();
+    device.Frame();
+  }
 }
 
 }  // namespace Tests

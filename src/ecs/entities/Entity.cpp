@@ -4,6 +4,10 @@
 
 namespace Skarnel::Core {
 
+void EntityComponent<void>::LeaveEntity() {
+  if (auto* entity = _parentEntity.TryGet(); entity && !entity->IsDestroyed()) entity->ForgetComponent(*this);
+}
+
 void EntityComponent<void>::FlagEntity() {
   if (auto* entity = _parentEntity.TryGet()) entity->NeedToUpdateRegistration = true;
 }
@@ -37,12 +41,22 @@ void Entity::EveryLateFrame() {
 
 void Entity::UpdateRegistration() {
   if (!Owner().ActiveSelf()) return;
-  // A component destroyed on its own leaves the index.
-  std::erase_if(_allComponents, [](const auto& entry) { return !entry.second || entry.second->IsDestroyed(); });
   _enabledComponents.clear();
   for (auto& [type, component] : _allComponents)
-    if (component->Enabled()) _enabledComponents.insert(type);
+    if (component && !component->IsDestroyed() && component->Enabled()) _enabledComponents.insert(type);
   if (auto* container = Container()) container->UpdateEntityRegistration(this);
+  // A component destroyed on its own leaves the index only now, so that the systems it leaves are handed it.
+  std::erase_if(_allComponents, [](const auto& entry) { return !entry.second || entry.second->IsDestroyed(); });
+}
+
+void Entity::ForgetComponent(EntityComponent<>& component) {
+  auto found = _allComponents.find(typeid(component));
+  if (found == _allComponents.end() || found->second.TryGet() != &component) return;
+  // Destroyed after this entity's last recomputation: the systems that follow it by this class let it go now,
+  // while the component still exists.
+  if (_enabledComponents.erase(typeid(component)) > 0)
+    if (auto* container = EntitiesContainer::Existing()) container->UpdateEntityRegistration(this);
+  _allComponents.erase(typeid(component));
 }
 
 void EntitiesContainer::RegisterEntity(Entity* entity) {

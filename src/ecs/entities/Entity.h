@@ -44,6 +44,8 @@ class Entity final : public Engine::Behaviour {
   void WhenEnabled() override;
   void WhenDisabled() override;
   void EveryLateFrame() override;
+  /// Takes a component that is destroyed on its own out of the index.
+  void ForgetComponent(EntityComponent<>& component);
 
  private:
   void UpdateRegistration();

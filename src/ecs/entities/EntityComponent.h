@@ -33,6 +33,7 @@ class EntityComponent<void> : public Brannock::Utilities::MBWithLog {
 
  protected:
   void FlagEntity();
+  void LeaveEntity();
   Entity& FindOrAddEntity();
   Engine::Ref<Entity> _parentEntity;
 };
@@ -62,6 +63,7 @@ class EntityComponent : public EntityComponent<void> {
     FlagEntity();
     OnComponentDisable();
   }
+  void WhenDestroyed() override { LeaveEntity(); }
 
  protected:
   virtual void OnComponentCreation() {}

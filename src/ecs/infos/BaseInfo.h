@@ -43,12 +43,13 @@ class BaseInfo : public BaseInfoCore {
     Engine::Ref<BaseInfo> self(this);
     Foundation::OnTaskCompleted(OnInfoEnable(), [self] {
       if (!self || !self->_infos) return;
-      self->_node = self->_infos->AddInfo(static_cast<T*>(self.TryGet()));
+      // A system may disable the info while it hears of it, which disposes this callback: nothing follows the call.
+      self->_infos->AddInfo(static_cast<T*>(self.TryGet()), self->_node);
     }).AddTo(LifetimeDisposables);
   }
   void WhenDisabled() override {
     LifetimeDisposables.Clear();
-    if (_infos && _node && _infos) {
+    if (_infos && _node) {
       _infos->RemoveInfo(static_cast<T*>(this), *_node);
       _node.reset();
     }

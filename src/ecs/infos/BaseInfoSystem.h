@@ -83,6 +83,9 @@ class BaseSystem : public BaseSystemCore, public InfoLevel<Ts>... {
   InfoList<T>& InfoListOf() const {
     return _infosContainer->template GetInfosOfType<T>();
   }
+  // A system of info types is ticked with their lists; the list-free hooks of the core are sealed.
+  void OnUpdate(float) final {}
+  void OnFixedUpdate() final {}
   virtual void OnUpdate(float, InfoList<Ts>&...) {}
   virtual void OnFixedUpdate(InfoList<Ts>&...) {}
 

@@ -2,6 +2,7 @@
 // The registry of infos: one list per info type key, in registration order. A list, once made, lives for the run.
 #include <list>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -31,13 +32,14 @@ class Infos final : public Engine::Behaviour {
   Engine::ReactiveCommand<InfoPair> InfoRemoved;
   bool LogDebug = false;
 
+  /// Appends the info and hands its node back before anyone hears of it, so that an info disabled or destroyed by a
+  /// listener of NewInfoAdded removes itself with that node.
   template <class T>
-  typename InfoList<T>::iterator AddInfo(T* newInfo) {
+  void AddInfo(T* newInfo, std::optional<typename InfoList<T>::iterator>& node) {
     auto& list = GetInfosOfType<T>();
-    auto node = list.insert(list.end(), newInfo);
+    node = list.insert(list.end(), newInfo);
     NewInfoAdded.Execute({typeid(T), newInfo});
     if (LogDebug) Engine::Logger::Info("[Infos]:\tAdded info of type #" + Foundation::FullTypeName<T>() + "#");
-    return node;
   }
   template <class T>
   void RemoveInfo(T* info, typename InfoList<T>::iterator node) {

@@ -111,7 +111,7 @@ void OnEntitySystem::AddToEntityDisposable(Entity* entity, Engine::Disposable di
 
 Engine::Disposable SystemsEntityDisposableExtension::AddToEntityDisposable(Engine::Disposable disposable,
                                                                            OnEntitySystem* system, Entity* entity) {
-  if (disposable.IsDisposed()) throw std::invalid_argument("Value cannot be null. (Parameter 'disposable')");
+  if (disposable.IsEmpty()) throw std::invalid_argument("Value cannot be null. (Parameter 'disposable')");
   if (!system || system->IsDestroyed()) throw std::invalid_argument("Value cannot be null. (Parameter 'system')");
   if (!entity || entity->IsDestroyed()) throw std::invalid_argument("Value cannot be null. (Parameter 'entity')");
   system->AddToEntityDisposable(entity, disposable);

@@ -22,6 +22,8 @@ class Disposable {
     if (dispose) dispose();
   }
   bool IsDisposed() const { return !_state || _state->disposed; }
+  /// A default-made handle names no subscription at all.
+  bool IsEmpty() const { return !_state; }
   /// Puts this subscription into a bag; returns it for chaining.
   Disposable AddTo(CompositeDisposable& bag) const;
 
