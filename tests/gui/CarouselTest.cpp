@@ -121,10 +121,10 @@ struct Watch {
 
 TEST_P(Carousels, TenThousandEntriesComeByInOrderToTheEndAndBack) {
   const Variant variant = GetParam();
-  const std::string layout = variant.horizontal
-                                 ? R"({"type": "HorizontalLayoutGroup", "spacing": 10, "childForceExpandWidth": false,
-               "childForceExpandHeight": false})"
-                                 : R"({"type": "GridLayoutGroup", "cellSize": [300, 100], "spacing": [10, 10],
+  const std::string layout =
+      variant.horizontal ? R"({"type": "HorizontalLayoutGroup", "spacing": 10, "padding": {"left": 20, "right": 30},
+               "childForceExpandWidth": false, "childForceExpandHeight": false})"
+                         : R"({"type": "GridLayoutGroup", "cellSize": [300, 100], "spacing": [10, 10],
                "constraint": "FixedColumnCount", "constraintCount": 3})";
   Write("gui/Carousel.json",
         CarouselTemplate(variant.horizontal ? "CarouselHorizontalScroller" : "CarouselVerticalScroller", variant.looped,
