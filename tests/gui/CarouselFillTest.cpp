@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "gui/widgets/Carousel.h"
 #include "gui/widgets/ChatCarousel.h"
@@ -11,22 +12,30 @@ using namespace Zelmora::Gui::Carousel;
 
 namespace {
 
+/// A line whose layout element asks for 100 units and one more for each step of its number, as a chat line asks for
+/// room by its text.
 class Line final : public Zelmora::Gui::ICarouselItem<int> {
  public:
   Line(RectTransform& parent, Vector2 size) {
     auto& object = parent.Owner().CreateChild("line");
     _rect = &object.AddComponent<RectTransform>();
     _rect->SetSizeDelta(size);
+    _element = &object.AddComponent<LayoutElement>();
+    _element->SetMinHeight(100);
   }
   const int& Data() const override { return _data; }
   void SetData(const int& data) override { _data = data; }
   RectTransform& Rect() override { return *_rect; }
-  void Init(const int& data) override { _data = data; }
+  void Init(const int& data) override {
+    _data = data;
+    _element->SetMinHeight(100 + static_cast<float>(data));
+  }
   void Clear() override {}
   void Dispose() override {}
 
  private:
   RectTransform* _rect;
+  LayoutElement* _element;
   int _data = -1;
 };
 
@@ -47,13 +56,16 @@ struct Open : Base {
 
 struct CarouselFill : ::testing::Test, WidgetFixture {
   CarouselScroller* Make(const char* scroller, bool looped) {
+    const std::string group =
+        std::string(scroller).find("Horizontal") != std::string::npos ? "HorizontalLayoutGroup" : "VerticalLayoutGroup";
     Write("gui/List.json", std::string(R"({"name": "Canvas", "components": [{"type": "RectTransform"},
         {"type": "Canvas"}], "children": [{"name": "View", "components": [
           {"type": "RectTransform", "sizeDelta": [400, 400]}, {"type": ")") +
                                scroller + R"(", "_content": "View/Content", "_looped": )" +
                                (looped ? "true" : "false") + R"(}],
         "children": [{"name": "Content", "components": [{"type": "RectTransform", "sizeDelta": [400, 400]},
-            {"type": "CarouselContentLayout", "kind": "Horizontal"}]}]}]})");
+            {"type": ")" + group +
+                               R"(", "childForceExpandWidth": false, "childForceExpandHeight": false}]}]}]})");
     return Spawn("gui/List").Find("View")->GetComponent<CarouselScroller>();
   }
   static std::vector<int> Shown(const Carousel<int>& carousel) {
@@ -82,6 +94,41 @@ TEST_F(CarouselFill, ALoopedListFillsOutwardFromItsStart) {
   auto shown = Shown(three);
   EXPECT_NE(std::find(shown.begin(), shown.end(), 3), shown.end()) << "a view shows the start entry";
   EXPECT_EQ(shown.front(), 1);
+}
+
+TEST_F(CarouselFill, ASwapWhoseEndViewLostItsDataGoesOnFromTheFirstEntryOrReportsTheStart) {
+  auto* scroller = Make("CarouselHorizontalScroller", false);
+  auto data = std::make_shared<std::vector<int>>(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  Open<Carousel<int>> carousel(*scroller, std::make_shared<Lines>(Vector2(100, 400)), nullptr);
+  int updates = 0, ends = 0;
+  carousel.swapUpdate = [&] { ++updates; };
+  carousel.swapEnd = [&] { ++ends; };
+  carousel.Init(data, false, nullptr, std::nullopt);
+  ASSERT_EQ(Shown(carousel), (std::vector<int>{0, 1, 2, 3, 4}));
+  (*data)[4] = 40;  // the last view's entry leaves the list
+  auto moved = carousel.SwapForward();
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->x, 100);
+  EXPECT_EQ(Shown(carousel), (std::vector<int>{1, 2, 3, 4, 0})) << "the moved view starts again from the first entry";
+  EXPECT_EQ(updates, 1);
+  (*data)[1] = 10;  // now the first view's
+  EXPECT_FALSE(carousel.SwapBackward());
+  EXPECT_EQ(updates, 2) << "reported like the start of the list";
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(Shown(carousel), (std::vector<int>{1, 2, 3, 4, 0}));
+}
+
+TEST_F(CarouselFill, AChatsBackwardSwapKeepsTheContentByTheLinesMinimumHeights) {
+  auto* scroller = Make("CarouselChatScroller", false);
+  Open<ChatCarousel<int>> chat(*scroller, std::make_shared<Lines>(Vector2(400, 100)), nullptr);
+  chat.Init(std::make_shared<std::vector<int>>(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), false, nullptr, 5);
+  const int last = chat.Items().back()->Data();
+  const Vector2 before = scroller->ContentPosition();
+  auto moved = chat.SwapBackward();
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(chat.GetFirstVisibleElement(), 4);
+  // The last line asked for 100 + its number, the line it now shows for 104: the content moves by the difference.
+  EXPECT_FLOAT_EQ(scroller->ContentPosition().y - before.y, static_cast<float>(last - 4));
 }
 
 TEST_F(CarouselFill, AChatWithoutViewsSwapsNothingAndNewLinesAreNeverShownTwice) {

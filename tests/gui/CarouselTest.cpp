@@ -122,9 +122,9 @@ struct Watch {
 TEST_P(Carousels, TenThousandEntriesComeByInOrderToTheEndAndBack) {
   const Variant variant = GetParam();
   const std::string layout =
-      variant.horizontal
-          ? R"({"type": "CarouselContentLayout", "kind": "Horizontal", "spacing": [10, 0]})"
-          : R"({"type": "CarouselContentLayout", "kind": "Grid", "cellSize": [300, 100], "spacing": [10, 10],
+      variant.horizontal ? R"({"type": "HorizontalLayoutGroup", "spacing": 10, "padding": {"left": 20, "right": 30},
+               "childForceExpandWidth": false, "childForceExpandHeight": false})"
+                         : R"({"type": "GridLayoutGroup", "cellSize": [300, 100], "spacing": [10, 10],
                "constraint": "FixedColumnCount", "constraintCount": 3})";
   Write("gui/Carousel.json",
         CarouselTemplate(variant.horizontal ? "CarouselHorizontalScroller" : "CarouselVerticalScroller", variant.looped,

@@ -35,6 +35,33 @@ TEST_F(ControllerAnimation, APopupTweenerOpensAtOnceAndClosesWithTheFade) {
   EXPECT_TRUE(device->PlayUntil([&] { return !popping->Owner().ActiveSelf(); }, 1));
 }
 
+TEST_F(ControllerAnimation, ACrossFadeWithoutACanvasGroupLogsItAndClosesAtOnce) {
+  Logger::SetRecording(true);
+  Logger::ClearRecorded();
+  auto* bare = manager->Show<BareDialog>(DisplayMode::Dialog);
+  ASSERT_NE(bare, nullptr);
+  EXPECT_TRUE(bare->IsDialogOpened());
+  std::vector<GuiStackChange> changes;
+  auto subscription = manager->OnGuiStackChanged().Subscribe([&](GuiStackChange change) { changes.push_back(change); });
+  manager->Close(*bare, true);
+  EXPECT_FALSE(bare->Owner().ActiveSelf()) << "despawned at once";
+  EXPECT_EQ(manager->ModalObject(), nullptr) << "the backdrop went with the last dialog";
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].Controller, bare);
+  EXPECT_FALSE(changes[0].Opened);
+  EXPECT_TRUE(manager->GetStack().empty());
+  int errors = 0;
+  for (auto& message : Logger::Recorded())
+    errors += message.type == LogType::Error && message.text.find("No CanvasGroup for GuiTest.BareDialog") == 0;
+  EXPECT_EQ(errors, 2) << "once on open, once on close";
+  Logger::SetRecording(false);
+  // The stack goes on: the same controller opens and closes again.
+  EXPECT_EQ(manager->Show<BareDialog>(DisplayMode::Dialog), bare);
+  manager->Close(*bare, true);
+  EXPECT_TRUE(manager->GetStack().empty());
+  subscription.Dispose();
+}
+
 TEST_F(ControllerAnimation, ClosingAnAnimatorControllerDuringItsOpenWaitClosesAtOnceWithoutTheCloseTrigger) {
   auto* dialog = manager->Show<AnimatedDialog>(DisplayMode::Dialog);
   auto& animator = dialog->Owner().AddComponent<Animator>();

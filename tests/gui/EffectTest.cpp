@@ -84,6 +84,27 @@ TEST_F(Effects, ARewardFlightPopsFliesAndKeepsItsIconsOnSchedule) {
   EXPECT_NEAR(completed - start, 2.4, 0.03);
 }
 
+TEST_F(Effects, TheSecondSpawnFormAddsItsTargetOffsetInTheScaledParentsUnits) {
+  Write("gui/Coin.json", R"({"name": "Coin", "components": [{"type": "RectTransform", "sizeDelta": [40, 40]},
+                                                           {"type": "Image"}]})");
+  Write("gui/Reward.json", R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+      {"type": "RewardAnimator", "rewardTemplate": "gui/Coin", "rewardParent": "Icons", "spawnRadius": 0,
+       "targetOffset": [10, -5, 0]}],
+    "children": [{"name": "Icons", "scale": [2, 2, 1],
+                  "components": [{"type": "RectTransform", "sizeDelta": [540, 960]}]},
+                 {"name": "Wallet", "components": [{"type": "RectTransform", "anchoredPosition": [300, 700]}]}]})");
+  auto& canvas = Spawn("gui/Reward");
+  auto& animator = *canvas.GetComponent<RewardAnimator>();
+  animator.SpawnReward(1, Vector3(0, 0, 0), *canvas.Find("Wallet"));
+  device->Play(3);
+  ASSERT_EQ(animator.Pool().size(), 1u);
+  const Vector2 wallet = Zelmora::Gui::Effects::CanvasPivot(*canvas.Find("Wallet")->GetComponent<RectTransform>());
+  const Vector2 at = Zelmora::Gui::Effects::CanvasPivot(*animator.Pool()[0]->rectTransform);
+  // The parent doubles its units: the offset of (10, -5) lands 20 and -10 canvas units from the wallet.
+  EXPECT_NEAR(at.x - wallet.x, 20, 0.01f);
+  EXPECT_NEAR(at.y - wallet.y, -10, 0.01f);
+}
+
 TEST_F(Effects, AWindowPopupStartedTwiceEndsAtTheScalesItHad) {
   Write("gui/Window.json", R"({"name": "Window", "components": [{"type": "RectTransform"},
       {"type": "UIWindowPopupFx", "elements": ["A", "B", "C"]}],
@@ -172,6 +193,24 @@ TEST_F(Effects, GraphicEffectsStackByOwnerAndTypeAndComeOffWithTheLast) {
   EXPECT_EQ(icon.GetColor(), Color(0.4f, 0.4f, 0.4f, 1)) << "the second owner's grey stays";
   Fx::GuiEffect::Reset(icon.Owner(), &b);
   EXPECT_EQ(icon.GetColor(), Color(0, 1, 0, 1));
+}
+
+TEST_F(Effects, WithoutAGuiEffectInTheSceneGreyAndDesaturationLogAnErrorAndRecordNothing) {
+  Write("gui/Bare.json", R"({"name": "Icon", "components": [{"type": "RectTransform"},
+                                                           {"type": "Image", "color": [1, 0, 0, 1]}]})");
+  auto& icon = Spawn("gui/Bare");
+  int owner = 0;
+  Fx::GuiEffect::Desaturate(icon, &owner, true);
+  Fx::GuiEffect::GrayEffect(icon, &owner);
+  int errors = 0;
+  for (auto& text : logged) errors += text.find("No GuiEffect in the scene") != std::string::npos;
+  EXPECT_EQ(errors, 2);
+  EXPECT_EQ(icon.GetComponent<Fx::GuiEffectState>(), nullptr);
+  EXPECT_EQ(icon.GetComponent<Image>()->GetColor(), Color(1, 0, 0, 1));
+  // A material of the caller's own needs no scene settings.
+  const UiMaterial own{"Own", {{"_Desaturate", 1}}};
+  Fx::GuiEffect::Desaturate(icon, &owner, false, &own);
+  EXPECT_EQ(icon.GetComponent<Image>()->Material(), own);
 }
 
 TEST_F(Effects, AnOutlineDrawsEightCopiesUnderTheGlyphsAndAGlintBand) {

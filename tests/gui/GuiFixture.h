@@ -42,10 +42,20 @@ class Panel final : public Probe {};
 class MainScreen final : public Probe {};
 class OtherScreen final : public Probe {};
 class FirstDialog final : public Probe {};
-class SecondDialog final : public Probe {};
+/// An interface that a controller implements beside its class chain.
+class IPage {
+ public:
+  virtual ~IPage() = default;
+  virtual int Number() const = 0;
+};
+class SecondDialog final : public Probe, public IPage {
+ public:
+  int Number() const override { return 2; }
+};
 class FadingDialog final : public Probe {};
 class PoppingDialog final : public Probe {};
 class AnimatedDialog final : public Probe {};
+class BareDialog final : public Probe {};  // a cross-fade without a canvas group
 
 template <class T>
 void RegisterOnce(TypeRegistry& registry, const char* name) {
@@ -71,6 +81,7 @@ inline void RegisterTestTypes(TypeRegistry& registry) {
   registry.Add<FadingDialog>("GuiTest.FadingDialog").Base<Probe>();
   registry.Add<PoppingDialog>("GuiTest.PoppingDialog").Base<Probe>();
   registry.Add<AnimatedDialog>("GuiTest.AnimatedDialog").Base<Probe>();
+  registry.Add<BareDialog>("GuiTest.BareDialog").Base<Probe>();
 }
 
 struct GuiFixture : Tests::AssetFolder {
@@ -98,10 +109,12 @@ struct GuiFixture : Tests::AssetFolder {
     WriteController("FadingDialog", "CrossFade");
     WriteController("PoppingDialog", "PopupTweener");
     WriteController("AnimatedDialog", "Animator");
+    Write("gui/BareDialog.json", R"({"name": "BareDialog", "components": [{"type": "RectTransform"},
+      {"type": "BareDialog", "_animationType": "CrossFade"}]})");
     Write("gui/Modal.json", R"({"name": "Modal", "components": [{"type": "RectTransform"}, {"type": "Modal"}]})");
     std::string templates;
     for (auto name : {"Panel", "MainScreen", "OtherScreen", "FirstDialog", "SecondDialog", "FadingDialog",
-                      "PoppingDialog", "AnimatedDialog", "Modal"})
+                      "PoppingDialog", "AnimatedDialog", "BareDialog", "Modal"})
       templates += std::string(templates.empty() ? "" : ", ") + R"({"template": "gui/)" + name + R"(", "preload": 1})";
     Write("scenes/Main.json", R"({"children": [
       {"name": "Pool", "components": [{"type": "SpawnPool", "poolName": "GuiPool", "templates": [)" +

@@ -22,6 +22,22 @@ TEST_F(GuiStack, TheContractPublishesTheManagerAndAForwardDeclaredTypeOpensItsTe
   EXPECT_EQ(screen->Owner().Parent(), &Canvases::StaticCanvas::Instance()->Owner());
 }
 
+TEST_F(GuiStack, TryGetByTypeFindsTheClassItsRegisteredBaseOrAnInterfaceItImplements) {
+  class INothing {
+   public:
+    virtual ~INothing() = default;
+  };
+  auto* screen = manager->Show<MainScreen>(DisplayMode::Screen);
+  auto* dialog = manager->Show<SecondDialog>(DisplayMode::Dialog);
+  EXPECT_EQ(manager->TryGet(GuiType::Of<SecondDialog>()), dialog);
+  EXPECT_EQ(manager->TryGet(GuiType::Of<Probe>()), screen) << "the first from the bottom";
+  auto* page = manager->TryGet(GuiType::Implementing<IPage>());
+  ASSERT_EQ(page, dialog);
+  EXPECT_EQ(dynamic_cast<IPage*>(page)->Number(), 2);
+  EXPECT_EQ(manager->TryGet(GuiType::Implementing<INothing>()), nullptr);
+  EXPECT_EQ(manager->TryGet<Probe>(), nullptr) << "the typed form matches the exact class only";
+}
+
 TEST_F(GuiStack, DialogsGetSortingOrdersTwoAndFourWithTheBackdropBetween) {
   auto* first = manager->Show<FirstDialog>(DisplayMode::Dialog);
   auto* second = manager->Show<SecondDialog>(DisplayMode::Dialog);

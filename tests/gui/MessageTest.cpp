@@ -7,8 +7,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/QualitySettings.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "gui/effects/UiSpace.h"
 #include "gui/messages/ConnectingIcon.h"
 #include "gui/messages/MessageElement.h"
 #include "gui/messages/ScreenMessage.h"
@@ -45,7 +47,7 @@ TEST_F(Messages, TheNewestFiveStayAndTheColumnSlidesUpForEach) {
   for (int i = 0; i < 7; ++i) {
     const float before = ColumnY();
     panel->ShowMessage("line " + std::to_string(i));
-    EXPECT_FLOAT_EQ(ColumnY(), before - 80) << "a line lower at once, also in the middle of a slide";
+    EXPECT_FLOAT_EQ(ColumnY(), before - 88) << "a line with its gap lower at once, also in the middle of a slide";
     device->Frame();
   }
   auto lines = Lines();
@@ -59,6 +61,19 @@ TEST_F(Messages, TheNewestFiveStayAndTheColumnSlidesUpForEach) {
   EXPECT_EQ(Lines().size(), 5u) << "the quick hides end by killing their lines";
   device->Play(3.2);
   EXPECT_EQ(Lines().size(), 0u) << "each leaves after its three seconds";
+}
+
+TEST_F(Messages, ANewMessageLeavesTheOlderLinesWhereTheyStoodUntilTheySlide) {
+  panel->ShowMessage("older");
+  device->Play(0.5);
+  auto& older = *Lines().at(0)->Owner().GetComponent<RectTransform>();
+  const Vector2 before = Zelmora::Gui::Effects::CanvasPivot(older);
+  panel->ShowMessage("newer");
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*column->GetComponent<RectTransform>());
+  const Vector2 after = Zelmora::Gui::Effects::CanvasPivot(older);
+  EXPECT_NEAR(after.y, before.y, 0.01f) << "the column moves down by exactly what the new line pushes it up";
+  device->Play(0.5);
+  EXPECT_NEAR(Zelmora::Gui::Effects::CanvasPivot(older).y, before.y + 88, 0.01f) << "then slides up one line";
 }
 
 TEST_F(Messages, AtQualityZeroLinesComeAndGoWithoutAnimation) {

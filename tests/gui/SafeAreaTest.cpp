@@ -4,9 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/graphics/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "gui/common/SafeArea.h"
 #include "gui/common/SafeAreaFitter.h"
+#include "gui/common/SaturatedSprite.h"
 #include "platform/headless/HeadlessDevice.h"
 
 namespace GuiTest {
@@ -81,6 +83,23 @@ TEST(SafeAreaFitting, TheOneShotFitKeepsItsFirstAreaAndTheFitterFollowsAChange) 
   EXPECT_EQ(errors, 1);
   device.Frame();
   Logger::SetRecording(false);
+}
+
+TEST(SaturatedSpriteLook, TheImageGoesGreyAtStartAndGetsItsOwnLookBackWhenTheComponentGoes) {
+  HeadlessDevice device;
+  auto& object = device.App().CreateObject("Icon");
+  object.AddComponent<RectTransform>();
+  auto& image = object.AddComponent<Image>();
+  UiMaterial own{"Glow", {{"_Glow", 0.5f}}};
+  image.SetMaterial(own);
+  auto& grey = object.AddComponent<SaturatedSprite>();
+  grey.saturatedImage = Ref<Image>(&image);
+  device.Frame();
+  EXPECT_EQ(image.Material().Float("_Desaturate"), 1);
+  EXPECT_EQ(image.Material().Float("_Glow"), 0.5f);
+  object.DestroyComponent(grey);
+  device.Frame();
+  EXPECT_EQ(image.Material(), own);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct Scrollers : ::testing::Test, WidgetFixture {
           {"type": "Image"}, {"type": "CarouselHorizontalScroller", "_content": "View/Content")" +
                                 fields + R"(}],
         "children": [{"name": "Content", "components": [{"type": "RectTransform", "sizeDelta": [100, 400]},
-            {"type": "CarouselContentLayout", "kind": "Horizontal"}],
+            {"type": "HorizontalLayoutGroup", "childForceExpandWidth": false, "childForceExpandHeight": false}],
           "children": [{"name": "A", "components": [{"type": "RectTransform", "sizeDelta": [1500, 400]}]},
                        {"name": "B", "components": [{"type": "RectTransform", "sizeDelta": [1500, 400]}]}]}]}]})");
     auto* scroller = Spawn("gui/Strip").Find("View")->GetComponent<CarouselScroller>();
@@ -73,6 +73,47 @@ TEST_F(Scrollers, AFlingCoastsUntilSlowAndAFrameOfNoTimeChangesNothing) {
   device->Play(0.5);
   EXPECT_EQ(scroller->ContentPosition().x, rest);
   EXPECT_TRUE(Finite(scroller->ContentPosition()));
+}
+
+TEST_F(Scrollers, AShortListAlignedToTheCentreStandsInTheMiddleOfTheView) {
+  Write("gui/Centred.json", R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+      "children": [{"name": "View", "components": [{"type": "RectTransform", "sizeDelta": [1000, 400]},
+          {"type": "CarouselHorizontalScroller", "_content": "View/Content", "_alignToCenter": true}],
+        "children": [{"name": "Content", "components": [{"type": "RectTransform", "anchorMin": [0, 0.5],
+            "anchorMax": [0, 0.5], "sizeDelta": [100, 400]}, {"type": "LayoutElement"},
+            {"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": "MiddleCenter",
+             "childForceExpandWidth": false, "childForceExpandHeight": false}],
+          "children": [{"name": "A", "components": [{"type": "RectTransform", "sizeDelta": [200, 400]}]},
+                       {"name": "B", "components": [{"type": "RectTransform", "sizeDelta": [200, 400]}]}]}]}]})");
+  auto& view = *Spawn("gui/Centred").Find("View");
+  device->Frames(3);
+  auto& content = *view.Find("Content")->GetComponent<RectTransform>();
+  EXPECT_FLOAT_EQ(content.LocalRect().width, 1000) << "the layout element's minimum is the view's width";
+  const auto viewCorners = view.GetComponent<RectTransform>()->CanvasCorners();
+  const auto a = view.Find("Content/A")->GetComponent<RectTransform>()->CanvasCorners();
+  const auto b = view.Find("Content/B")->GetComponent<RectTransform>()->CanvasCorners();
+  EXPECT_NEAR(a[0].x - viewCorners[0].x, 290, 0.01f) << "(1000 - 420) / 2 on the left";
+  EXPECT_NEAR(viewCorners[2].x - b[2].x, 290, 0.01f) << "and as much on the right";
+}
+
+TEST_F(Scrollers, AScrollerMeasuresAtPostLayoutOnlyAndIsNotCalledOnceDisabled) {
+  auto* scroller = Make("");
+  scroller->SetEnabled(false);
+  EXPECT_FALSE(scroller->HasRebuiltLayout());
+  for (auto stage : {CanvasUpdate::Prelayout, CanvasUpdate::Layout}) {
+    scroller->Rebuild(stage);
+    EXPECT_FALSE(scroller->HasRebuiltLayout());
+  }
+  scroller->Rebuild(CanvasUpdate::PostLayout);
+  EXPECT_TRUE(scroller->HasRebuiltLayout());
+  // Enabled it registers for the next layout; disabled again before that, it takes the registration back.
+  scroller->SetEnabled(true);
+  scroller->SetEnabled(false);
+  device->Frame();
+  EXPECT_FALSE(scroller->HasRebuiltLayout());
+  scroller->SetEnabled(true);
+  device->Frame();
+  EXPECT_TRUE(scroller->HasRebuiltLayout());
 }
 
 TEST_F(Scrollers, TheSwipeValueWrapsAndTheMagnetPullsTheShortWay) {

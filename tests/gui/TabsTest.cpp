@@ -74,11 +74,13 @@ TEST_F(Tabs, SelectingRunsTheCallbackOnceAndInitAlways) {
   EXPECT_TRUE(TabAt(0).Button()->Interactable());
   EXPECT_TRUE(TabAt(1).Owner().Find("On")->ActiveSelf());
   EXPECT_FALSE(TabAt(1).Owner().Find("Off")->ActiveSelf());
-  // Something that is none of the tabs leaves the selection and runs nothing.
+  // Something that is none of the tabs leaves the selection and the buttons, and runs nothing.
   group->OnTabSelected(&group->Owner());
   group->OnTabSelected(nullptr);
   EXPECT_EQ(group->SelectedTab(), 1);
   EXPECT_TRUE(TabAt(1).Selected());
+  EXPECT_FALSE(TabAt(1).Button()->Interactable()) << "the selected tab's button stays off";
+  device->Tap({540 + 200, 960});
   EXPECT_EQ(pages->shown.size(), 3u);
 }
 

@@ -17,6 +17,7 @@ class LayoutElement final : public Behaviour {
   void SetMinWidth(float value) { _minWidth = value, MarkParent(); }
   void SetPreferredWidth(float value) { _preferredWidth = value, MarkParent(); }
   void SetFlexibleWidth(float value) { _flexibleWidth = value, MarkParent(); }
+  void SetMinHeight(float value) { _minHeight = value, MarkParent(); }
 
   float Min(int axis) const { return axis == 0 ? _minWidth : _minHeight; }
   float Preferred(int axis) const { return axis == 0 ? _preferredWidth : _preferredHeight; }

@@ -76,6 +76,14 @@ void LayoutRebuilder::RegisterCanvasElementForLayoutRebuild(CanvasElement& eleme
   if (std::find(elements.begin(), elements.end(), ref) == elements.end()) elements.push_back(ref);
 }
 
+void LayoutRebuilder::UnRegisterCanvasElementForLayoutRebuild(CanvasElement& element) {
+  auto* rebuilder = Application::Exists() ? Application::Current().Find<LayoutRebuilder>() : nullptr;
+  if (!rebuilder) return;  // nothing was registered, or the application is going
+  std::erase_if(rebuilder->_elements, [&](const Ref<Component>& ref) {
+    return !ref || dynamic_cast<CanvasElement*>(ref.TryGet()) == &element;
+  });
+}
+
 void LayoutRebuilder::Rebuild() {
   auto elements = std::move(_elements);
   _elements.clear();

@@ -27,6 +27,8 @@ class LayoutRebuilder {
   static void ForceRebuildLayoutImmediate(RectTransform& rect);
   /// `element` must be a component; it is called in the next Layout stage unless it is freed first.
   static void RegisterCanvasElementForLayoutRebuild(CanvasElement& element);
+  /// Takes back a registration that has not been called yet.
+  static void UnRegisterCanvasElementForLayoutRebuild(CanvasElement& element);
 
   /// Runs what is marked; the Layout stage calls it.
   void Rebuild();

@@ -153,6 +153,10 @@ void GuiController::AnimateOpen() {
       return OpenEnded();
     case AnimationType::CrossFade:
       StopCurrentAnimationRoutine();
+      if (!CanvasGroup()) {
+        ZelmoraLog::LogErrorFormat("No CanvasGroup for {0}", fullName());
+        return OpenEnded();
+      }
       SetAlpha(0);
       _animationRoutineRunning = true;
       currentAnimationRoutine = CrossFadeAlpha(1, _crossFadeSpeed, 0, [this] {
@@ -198,6 +202,11 @@ void GuiController::AnimateClose() {
     case AnimationType::CrossFade:
     case AnimationType::PopupTweener:
       StopCurrentAnimationRoutine();
+      // Without a group the alpha never moves, so the fade would never end and the close never finish.
+      if (!CanvasGroup()) {
+        ZelmoraLog::LogErrorFormat("No CanvasGroup for {0}", Foundation::FullTypeName(typeid(*this)));
+        return callClose();
+      }
       SetAlpha(1);
       _animationRoutineRunning = true;
       currentAnimationRoutine = CrossFadeAlpha(0, _crossFadeSpeed, 0, [this, callClose] {

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/logging/ZelmoraLog.h"
 #include "gui/effects/GuiEffectState.h"
 #include "gui/effects/SkipDesaturate.h"
 
@@ -47,21 +48,26 @@ GuiEffectState* GuiEffect::GetEffectState(Engine::SceneObject& go, Engine::Graph
   return &state;
 }
 
+bool GuiEffect::RequireInstance(const Engine::SceneObject& go) {
+  if (Instance()) return true;
+  // The grey and the desaturation material are the scene's GuiEffect settings; without it nothing is recorded.
+  ZelmoraLog::LogErrorFormat("No GuiEffect in the scene to take the effect for {0} from", go.Name());
+  return false;
+}
+
 void GuiEffect::GrayEffect(Engine::SceneObject& go, const void* effectOwner) {
-  if (auto* graphic = go.GetComponent<Engine::Graphic>()) {
-    const Engine::Color grey = Instance() ? Instance()->grayColor : Engine::Color(0.5f, 0.5f, 0.5f, 1);
-    GetEffectState(go, *graphic, true)->GrayEffect(effectOwner, grey);
-  }
+  if (!RequireInstance(go)) return;
+  if (auto* graphic = go.GetComponent<Engine::Graphic>())
+    GetEffectState(go, *graphic, true)->GrayEffect(effectOwner, Instance()->grayColor);
   for (auto& child : go.Children()) GrayEffect(*child, effectOwner);
 }
 
 void GuiEffect::Desaturate(Engine::SceneObject& go, const void* effectOwner, bool desaturateTextColor,
                            const Engine::UiMaterial* customMaterial) {
   if (go.GetComponent<Desaturate::SkipDesaturate>()) return;
+  if (!customMaterial && !RequireInstance(go)) return;
   if (auto* graphic = go.GetComponent<Engine::Graphic>()) {
-    const Engine::UiMaterial material = customMaterial ? *customMaterial
-                                        : Instance()   ? Instance()->DesaturateMaterial()
-                                                       : Engine::UiMaterial{};
+    const Engine::UiMaterial material = customMaterial ? *customMaterial : Instance()->DesaturateMaterial();
     GetEffectState(go, *graphic, true)->Desaturate(effectOwner, material, desaturateTextColor);
   }
   for (auto& child : go.Children()) Desaturate(*child, effectOwner, desaturateTextColor, customMaterial);

@@ -49,6 +49,8 @@ class GuiEffect final : public Engine::Behaviour {
   Engine::Color GrayColor() const { return grayColor; }
 
  private:
+  /// Logs an error when the scene has no GuiEffect.
+  static bool RequireInstance(const Engine::SceneObject& go);
   static GuiEffectState* GetEffectState(Engine::SceneObject& go, Engine::Graphic& graphic, bool createIfNotExists);
 
   std::string desaturateMaterial = "Desaturate";

@@ -121,10 +121,6 @@ void RewardAnimator::GrowPool(int count) {
   }
 }
 
-Vector2 RewardAnimator::TargetPoint(Engine::SceneObject& to, Vector3 offset) const {
-  return CanvasPosition(to) + Vector2(offset);
-}
-
 void RewardAnimator::Rise(RewardFX& icon, bool riseInCanvas, Engine::Ref<Engine::SceneObject> to, Vector3 offset) {
   if (!icon.rectTransform) return;
   auto& rect = *icon.rectTransform;
@@ -134,8 +130,9 @@ void RewardAnimator::Rise(RewardFX& icon, bool riseInCanvas, Engine::Ref<Engine:
   Engine::Ref<RewardFX> iconRef(&icon);
   AnchoredAxisTo(rect, 1, y, floatTime).SetUnscaled(ignoreTimeScale).OnComplete([this, iconRef, to, offset] {
     if (!iconRef || !iconRef->rectTransform) return;
-    // A target that is gone leaves the icon where it is; it still arrives there.
-    const Vector2 point = to ? AnchoredForCanvasPoint(*iconRef->rectTransform, TargetPoint(*to, offset))
+    // A target that is gone leaves the icon where it is; it still arrives there. The offset is in the icons'
+    // parent's units, so it is added after the target is taken into that space.
+    const Vector2 point = to ? AnchoredForCanvasPoint(*iconRef->rectTransform, CanvasPosition(*to)) + Vector2(offset)
                              : iconRef->rectTransform->AnchoredPosition();
     MoveRewardToTarget(*iconRef, point);
   });

@@ -57,7 +57,6 @@ class RewardAnimator final : public Engine::Behaviour {
   };
   void Spawn(int count, const Origin& origin);
   void GrowPool(int count);
-  Engine::Vector2 TargetPoint(Engine::SceneObject& target, Engine::Vector3 offset) const;
   void Rise(RewardFX& icon, bool riseInCanvas, Engine::Ref<Engine::SceneObject> target, Engine::Vector3 offset);
   void MoveRewardToTarget(RewardFX& icon, Engine::Vector2 point);
   void DeactivateFX(RewardFX& icon);

@@ -79,6 +79,9 @@ class GuiManager : public Engine::Behaviour, public IGuiManager {
   void Close(const GuiType& type) override;
 
   virtual void Dispose();
+  /// The presentation switch, for whoever shows the game in that mode; nothing in this game raises or sets it.
+  Engine::Subject<bool> PresentationModeChanged;
+  bool IsPresentation = false;
   /// The backdrop's scene object while one exists.
   Engine::SceneObject* ModalObject() const { return _modal.TryGet(); }
 

@@ -20,6 +20,7 @@ bool GuiType::IsExactly(const GuiControllerBase& controller) const {
 
 bool GuiType::IsBaseOf(const GuiControllerBase& controller) const {
   if (IsExactly(controller)) return true;
+  if (_implementedBy && _implementedBy(controller)) return true;
   // The registry knows the registered bases of a class; walk them by name.
   auto& registry = Engine::TypeRegistry::Current();
   for (auto* type = registry.Find(std::type_index(typeid(controller))); type; type = registry.BaseOf(*type))

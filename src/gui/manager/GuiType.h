@@ -6,9 +6,14 @@
 //
 // The name comes from typeid(T*), which C++ allows for an incomplete T. Its short name (after the last '.') is the
 // name of the controller's template in the pool "GuiPool".
+//
+// An interface that controllers implement beside their class chain is named with Implementing<I>(), for TryGet:
+//
+//   gui->TryGet(GuiType::Implementing<IHintScreen>());
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/Component.h"
 #include "foundation/core/TypeName.h"
 
 namespace Zelmora::Gui {
@@ -24,6 +29,15 @@ class GuiType {
     if (!pointerName.empty() && pointerName.back() == '*') pointerName.pop_back();
     return GuiType(std::move(pointerName));
   }
+  /// An interface (complete here): matches every controller whose class implements it.
+  template <class I>
+  static GuiType Implementing() {
+    GuiType type = Of<I>();
+    type._implementedBy = [](const Engine::Component& component) {
+      return dynamic_cast<const I*>(&component) != nullptr;
+    };
+    return type;
+  }
   /// The runtime class of a controller.
   static GuiType OfInstance(const GuiControllerBase& controller);
 
@@ -34,7 +48,8 @@ class GuiType {
 
   /// The controller's runtime class is exactly this one.
   bool IsExactly(const GuiControllerBase& controller) const;
-  /// Exactly this class, or a class whose registered bases (TypeRegistry) include it.
+  /// Exactly this class, a class whose registered bases (TypeRegistry) include it, or, for an interface named with
+  /// Implementing, a class that implements it.
   bool IsBaseOf(const GuiControllerBase& controller) const;
 
   bool operator==(const GuiType&) const = default;
@@ -42,6 +57,7 @@ class GuiType {
  private:
   explicit GuiType(std::string fullName) : _fullName(std::move(fullName)) {}
   std::string _fullName;
+  bool (*_implementedBy)(const Engine::Component&) = nullptr;
 };
 
 }  // namespace Zelmora::Gui

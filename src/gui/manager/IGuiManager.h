@@ -8,7 +8,8 @@
 // - the typed forms (Show<T>, TryGet<T>, TryGetOrCreate<T>, GetAll<T>, Close<T>) match controllers whose runtime
 //   class is exactly T, and hand back a T* that is valid as soon as T is complete where it is used; a caller that
 //   only forward-declares T may keep or compare the pointer and pass it on, nothing more;
-// - TryGet(GuiType) also finds subclasses registered with the type registry, and returns the base pointer.
+// - TryGet(GuiType) also finds subclasses registered with the type registry and, given GuiType::Implementing<I>(),
+//   controllers that implement the interface I; it returns the base pointer.
 #include <functional>
 #include <string>
 #include <vector>

@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/logging/ZelmoraLog.h"
-#include "gui/widgets/CarouselContentLayout.h"
 #include "gui/widgets/CarouselHorizontalScroller.h"
 #include "gui/widgets/CarouselScroller.h"
 #include "gui/widgets/ICarouselFactory.h"
@@ -41,9 +42,29 @@ class Carousel {
     _isHorizontal = dynamic_cast<CarouselHorizontalScroller*>(&scroller) != nullptr;
     const Engine::Rect view = scroller.ViewRect().LocalRect();
     _containerSize = _isHorizontal ? view.width : view.height;
-    if (auto* layout = scroller.Layout()) {
-      _spacing = _isHorizontal ? layout->Spacing().x : layout->Spacing().y;
-      if (layout->GetKind() == CarouselContentLayout::Kind::Grid) _rowMultiplier = std::max(1, layout->CellsPerLine());
+    auto* layout = scroller.Layout();
+    if (auto* line = dynamic_cast<Engine::HorizontalOrVerticalLayoutGroup*>(layout)) {
+      _spacing = line->Spacing();
+    } else if (auto* grid = dynamic_cast<Engine::GridLayoutGroup*>(layout)) {
+      const int along = _isHorizontal ? 0 : 1, across = 1 - along;
+      _spacing = grid->Spacing()[along];
+      if (grid->Constraint() != Engine::GridConstraint::Flexible) {
+        _rowMultiplier = std::max(1, grid->ConstraintCount());
+      } else {
+        // A flexible grid: one cell, then one more for each further cell and gap while the row is short of the view.
+        const float room = across == 0 ? view.width : view.height;
+        const float cell = grid->CellSize()[across], gap = grid->Spacing()[across];
+        float total = cell;
+        int cells = 0;
+        do {
+          total += cell + gap;
+          ++cells;
+        } while (total < room && cells < 10000);
+        _rowMultiplier = std::max(1, cells);
+      }
+    } else {
+      Utils::ZelmoraLog::LogError("The content of carousel \"" + scroller.Owner().Name() +
+                                  "\" needs a line or grid layout group");
     }
   }
   virtual ~Carousel() = default;
@@ -188,9 +209,8 @@ class Carousel {
     if (_items.empty() || !_data) return std::nullopt;
     const int count = static_cast<int>(_data->size());
     const bool looped = _scroller->Looped();
-    auto last = IndexOf(_items.back()->Data());
-    if (!last) return std::nullopt;
-    int i = *last;
+    // A last view whose data left the list counts as before the first entry: the swap starts again from it.
+    int i = IndexOf(_items.back()->Data()).value_or(-1);
     if (!looped && i >= count - 1) {
       if (swapUpdate) swapUpdate();
       if (swapEnd) swapEnd();
@@ -224,9 +244,8 @@ class Carousel {
   virtual std::optional<Engine::Vector2> SwapBackward() {
     if (_items.empty() || !_data) return std::nullopt;
     const bool looped = _scroller->Looped();
-    auto first = IndexOf(_items.front()->Data());
-    if (!first) return std::nullopt;
-    int i = *first;
+    // A first view whose data left the list counts as before the first entry: there is nothing earlier to show.
+    int i = IndexOf(_items.front()->Data()).value_or(-1);
     if (!(i > 0 || looped)) {
       if (swapUpdate) swapUpdate();
       return std::nullopt;

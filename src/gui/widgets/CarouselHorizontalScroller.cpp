@@ -6,6 +6,8 @@
 #include "engine/async/Wait.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"  // Selectable.h needs it complete
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 
@@ -34,12 +36,13 @@ void CarouselHorizontalScroller::AnchorContent() {
 
 Engine::Task<> CarouselHorizontalScroller::FitToView() {
   co_await Engine::EndOfFrame();
-  // The content is at least as wide as the view, so a short list sits in the middle.
-  if (auto* content = Content()) {
-    const float width = ViewRect().LocalRect().width;
-    if (content->LocalRect().width < width) content->SetSize({width, content->LocalRect().height});
-    Rebuild();
-  }
+  // The content is at least as wide as the view, and its layout group's child alignment places a short list in it.
+  auto* content = Content();
+  auto* element = content ? content->Owner().GetComponent<Engine::LayoutElement>() : nullptr;
+  if (!element) co_return;
+  element->SetMinWidth(ViewRect().LocalRect().width);
+  FitContent();
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(ViewRect());
 }
 
 void CarouselHorizontalScroller::SetScrollbar(Engine::Scrollbar* scrollbar) {
@@ -52,9 +55,11 @@ void CarouselHorizontalScroller::SetScrollbar(Engine::Scrollbar* scrollbar) {
 void CarouselHorizontalScroller::WhenEnabled() {
   CarouselScroller::WhenEnabled();
   SetScrollbar(_horizontalScrollbar.TryGet());
+  Engine::LayoutRebuilder::RegisterCanvasElementForLayoutRebuild(*this);
 }
 
 void CarouselHorizontalScroller::WhenDisabled() {
+  Engine::LayoutRebuilder::UnRegisterCanvasElementForLayoutRebuild(*this);
   _scrollbarBinding.Dispose();
   CarouselScroller::WhenDisabled();
 }

@@ -7,6 +7,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "gui/effects/UiSpace.h"
 #include "gui/pool/PoolComponent.h"
@@ -70,8 +72,8 @@ Engine::RectTransform& CarouselScroller::ViewRect() {
   return *_viewRect;
 }
 
-CarouselContentLayout* CarouselScroller::Layout() const {
-  return _content ? _content->Owner().GetComponent<CarouselContentLayout>() : nullptr;
+Engine::LayoutGroup* CarouselScroller::Layout() const {
+  return _content ? _content->Owner().GetComponent<Engine::LayoutGroup>() : nullptr;
 }
 
 Vector2 CarouselScroller::ContentPosition() const { return _content ? _content->AnchoredPosition() : Vector2(0, 0); }
@@ -91,7 +93,7 @@ void CarouselScroller::AnchorContent() {
 }
 
 void CarouselScroller::WhenStarted() {
-  if (auto* layout = Layout()) _contentPadding = layout->GetPadding();
+  if (auto* layout = Layout()) _contentPadding = layout->Padding();
 }
 
 void CarouselScroller::WhenEnabled() {}
@@ -104,11 +106,27 @@ void CarouselScroller::SetSwapHandlers(SwapHandler swapForward, SwapHandler swap
 }
 
 void CarouselScroller::EnsureLayout() {
-  if (auto* layout = Layout()) layout->Layout();
-  if (!_hasRebuiltLayout) Rebuild();
+  FitContent();
+  if (!_hasRebuiltLayout) Rebuild(Engine::CanvasUpdate::PostLayout);
 }
 
-void CarouselScroller::Rebuild() {
+void CarouselScroller::FitContent() {
+  auto* layout = Layout();
+  if (!_content || !layout || !layout->IsActiveAndEnabled()) return;
+  const int axis = ScrollAxis();
+  const float wanted = Engine::LayoutGroup::SizesOf(*_content, axis).preferred;
+  const Engine::Rect area = _content->LocalRect();
+  Vector2 size(area.width, area.height);
+  if (size[axis] != wanted) {
+    size[axis] = wanted;
+    _content->SetSize(size);
+  }
+  // Views moved between siblings are in their new places before anything measures them.
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*_content);
+}
+
+void CarouselScroller::Rebuild(Engine::CanvasUpdate stage) {
+  if (stage != Engine::CanvasUpdate::PostLayout) return;
   UpdateBounds();
   UpdateScrollbars({0, 0});
   UpdatePrevData();
@@ -263,7 +281,7 @@ bool CarouselScroller::TrySwap() {
 void CarouselScroller::OnCarouselItemSwap(Vector2 contentDelta) {
   if (!_content) return;
   // The views moved between siblings: lay them out now, so the shift and the new places land together.
-  if (auto* layout = Layout()) layout->Layout();
+  FitContent();
   _content->SetAnchoredPosition(_content->AnchoredPosition() + contentDelta);
   _contentStartPosition = _content->AnchoredPosition();
   if (_dragCursor) _pointerStartLocalCursor = *_dragCursor;
@@ -314,7 +332,7 @@ void CarouselScroller::ScrollTo(Engine::RectTransform* rect, std::function<void(
 Engine::Task<> CarouselScroller::ScrollRoutine(Engine::Ref<Engine::RectTransform> rect) {
   co_await Engine::EndOfFrame();
   if (rect) {
-    if (auto* layout = Layout()) layout->Layout();
+    FitContent();
     ScrollContentToRect(*rect);
     UpdateBounds();
     for (int guard = 0; guard < 100000 && TrySwap(); ++guard) {

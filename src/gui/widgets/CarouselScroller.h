@@ -3,6 +3,10 @@
 // clamped or unrestricted edges, that can recycle its items: when the view reaches the padded edge of the content it
 // asks a swap handler to move an item from one end to the other, and shifts the content by that item's size so that
 // nothing moves on screen. All motion is on unscaled time, in the late-frame step. Units are canvas units.
+//
+// The content carries one of the toolkit's layout groups (a line or a grid): the scroller takes its padding and
+// spacing from it, and makes the content as long along the scroll axis as the group (and a layout element on the
+// content, whose minimum wins) asks for.
 #include <array>
 #include <functional>
 #include <optional>
@@ -12,11 +16,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/Subject.h"
+#include "engine/ui/CanvasElement.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectOffset.h"
 #include "engine/ui/RectTransform.h"
-#include "gui/widgets/CarouselContentLayout.h"
 
 namespace Engine {
+class LayoutGroup;
 template <class T>
 class TypeBuilder;
 }  // namespace Engine
@@ -34,7 +40,8 @@ class CarouselScroller : public Engine::Behaviour,
                          public Engine::BeginDragHandler,
                          public Engine::DragHandler,
                          public Engine::EndDragHandler,
-                         public Engine::ScrollHandler {
+                         public Engine::ScrollHandler,
+                         public Engine::CanvasElement {
  public:
   enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
   /// The size of the item a handler moved, or nothing when it moved none.
@@ -69,8 +76,8 @@ class CarouselScroller : public Engine::Behaviour,
   float verticalNormalizedPosition();
   void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
   bool Dragging() const { return _dragging; }
-  /// The content's layout, which gives its padding and spacing.
-  CarouselContentLayout* Layout() const;
+  /// The content's layout group, which gives its padding and spacing.
+  Engine::LayoutGroup* Layout() const;
 
   void SetSwapHandlers(SwapHandler swapForward, SwapHandler swapBackward);
   /// At the end of this frame, scrolls so that `rect` is at the start of the view, swaps as far as needed, then
@@ -83,8 +90,10 @@ class CarouselScroller : public Engine::Behaviour,
   virtual void StopMovement();
   void OnCarouselItemSwap(Engine::Vector2 contentDelta);
   void UpdatePrevData();
-  /// Measures again after the layout changed, as a layout rebuild would.
-  void Rebuild();
+  /// From the layout-rebuild registry: measures again once the layout groups are laid out (the post-layout stage
+  /// only).
+  void Rebuild(Engine::CanvasUpdate stage) override;
+  bool HasRebuiltLayout() const { return _hasRebuiltLayout; }
   bool IsActive() const;
 
   void OnInitializePotentialDrag(Engine::PointerEventData& data) override;
@@ -118,18 +127,22 @@ class CarouselScroller : public Engine::Behaviour,
   virtual bool TrySwap(Engine::Vector2 scrollRectMin, Engine::Vector2 scrollRectMax,
                        Engine::Vector2& swapedItemSize) = 0;
   virtual Engine::Vector2 CalculateOffset(Engine::Vector2 delta) = 0;
+  /// 0 for a horizontal scroller, 1 for a vertical one.
+  virtual int ScrollAxis() const = 0;
   /// The content's pivot and anchors at creation.
   virtual void AnchorContent();
   void SetNormalizedPosition(float value, int axis);
   /// From the bounds as they were last measured.
   float NormalizedOnAxis(int axis) const;
   void EnsureLayout();
+  /// Sizes the content along the scroll axis as its layout asks and lays its views out now.
+  void FitContent();
   void UpdateBounds();
   bool TrySwap();
 
   const Bounds& ViewBounds() const { return _viewBounds; }
   const Bounds& ContentBounds() const { return _contentBounds; }
-  CarouselContentLayout::Padding ContentPadding() const { return _contentPadding; }
+  const Engine::RectOffset& ContentPadding() const { return _contentPadding; }
   bool MaintainTransform() const { return _maintainTransform; }
   const SwapHandler& SwapForwardHandler() const { return _swapForwardHandler; }
   const SwapHandler& SwapBackwardHandler() const { return _swapBackwardHandler; }
@@ -141,7 +154,7 @@ class CarouselScroller : public Engine::Behaviour,
   void EndScroll();
 
   Engine::Ref<Engine::RectTransform> _content;
-  CarouselContentLayout::Padding _contentPadding;
+  Engine::RectOffset _contentPadding;
   MovementType _movement = MovementType::Elastic;
   float _elasticity = 0.1f;
   ConditionalFloat _inertia;

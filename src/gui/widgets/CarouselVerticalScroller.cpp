@@ -6,6 +6,7 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"  // Selectable.h needs it complete
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 
@@ -36,9 +37,11 @@ void CarouselVerticalScroller::SetScrollbar(Engine::Scrollbar* scrollbar) {
 void CarouselVerticalScroller::WhenEnabled() {
   CarouselScroller::WhenEnabled();
   SetScrollbar(_verticalScrollbar.TryGet());
+  Engine::LayoutRebuilder::RegisterCanvasElementForLayoutRebuild(*this);
 }
 
 void CarouselVerticalScroller::WhenDisabled() {
+  Engine::LayoutRebuilder::UnRegisterCanvasElementForLayoutRebuild(*this);
   _scrollbarBinding.Dispose();
   CarouselScroller::WhenDisabled();
 }

@@ -25,6 +25,7 @@ class CarouselVerticalScroller : public CarouselScroller {
   void ScrollContentToRect(Engine::RectTransform& rect) override;
   bool TrySwap(Engine::Vector2 scrollRectMin, Engine::Vector2 scrollRectMax, Engine::Vector2& swapedItemSize) override;
   Engine::Vector2 CalculateOffset(Engine::Vector2 delta) override;
+  int ScrollAxis() const override { return 1; }
   void AnchorContent() override;
 
  private:

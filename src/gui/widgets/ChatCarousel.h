@@ -58,9 +58,7 @@ class ChatCarousel : public Carousel<TData> {
     // With no views there is nothing to move.
     if (this->_items.empty() || !this->_data) return std::nullopt;
     const bool looped = this->_scroller->Looped();
-    auto first = this->IndexOf(this->_items.front()->Data());
-    if (!first) return std::nullopt;
-    int i = *first;
+    int i = this->IndexOf(this->_items.front()->Data()).value_or(-1);
     if (!(i > 0 || looped)) {
       if (this->swapUpdate) this->swapUpdate();
       return std::nullopt;

@@ -38,18 +38,15 @@ void DialogTabsManager::Init(int tabIndx) {
 
 void DialogTabsManager::OnTabSelected(Engine::SceneObject* selectedTabObj) {
   int index = -1;
+  for (int i = 0; selectedTabObj && index < 0 && i < static_cast<int>(_tabCallbacks.size()); ++i)
+    if (auto* tab = _tabCallbacks[i].Tab.TryGet(); tab && &tab->Owner() == selectedTabObj) index = i;
+  // An object that is none of the tabs selects nothing: the buttons and the selection stay, and no callback runs.
+  if (index < 0) return;
   for (int i = 0; i < static_cast<int>(_tabCallbacks.size()); ++i) {
     auto* tab = _tabCallbacks[i].Tab.TryGet();
-    if (!tab) continue;
-    if (selectedTabObj && &tab->Owner() == selectedTabObj) {
-      if (tab->Button()) tab->Button()->SetInteractable(false);
-      index = i;
-    } else if (tab->Button()) {
-      tab->Button()->SetInteractable(tab->Enabled());
-    }
+    if (tab && tab->Button()) tab->Button()->SetInteractable(i == index ? false : tab->Enabled());
   }
-  // An object that is none of the tabs selects nothing: the selection stays and no callback runs.
-  if (index < 0 || index == _selectedTabIndx) return;
+  if (index == _selectedTabIndx) return;
   ArrangeTabs(selectedTabObj);
   _selectedTabIndx = index;
   if (auto& callback = _tabCallbacks[index].Callback()) callback();

@@ -17,7 +17,6 @@
 #include "gui/messages/MessageElement.h"
 #include "gui/messages/ScreenMessage.h"
 #include "gui/widgets/CarouselChatScroller.h"
-#include "gui/widgets/CarouselContentLayout.h"
 #include "gui/widgets/CarouselHorizontalScroller.h"
 #include "gui/widgets/CustomHorizontalScroller.h"
 #include "gui/widgets/DialogTab.h"
@@ -57,15 +56,6 @@ void RegisterWidgetTypes(Engine::TypeRegistry& registry) {
   registry.Enum<CarouselScroller::MovementType>({{"Unrestricted", CarouselScroller::MovementType::Unrestricted},
                                                  {"Elastic", CarouselScroller::MovementType::Elastic},
                                                  {"Clamped", CarouselScroller::MovementType::Clamped}});
-  registry.Enum<CarouselContentLayout::Kind>({{"Horizontal", CarouselContentLayout::Kind::Horizontal},
-                                              {"Vertical", CarouselContentLayout::Kind::Vertical},
-                                              {"Grid", CarouselContentLayout::Kind::Grid}});
-  registry.Enum<CarouselContentLayout::Constraint>(
-      {{"Flexible", CarouselContentLayout::Constraint::Flexible},
-       {"FixedColumnCount", CarouselContentLayout::Constraint::FixedColumnCount},
-       {"FixedRowCount", CarouselContentLayout::Constraint::FixedRowCount}});
-  registry.Add<CarouselContentLayout::Padding>("Zelmora.Gui.Carousel.CarouselContentLayout.Padding");
-  registry.Add<CarouselContentLayout>("Zelmora.Gui.Carousel.CarouselContentLayout");
   registry.Add<ConditionalFloat>("Zelmora.Gui.Carousel.ConditionalFloat");
   registry.Add<CarouselScroller>("Zelmora.Gui.Carousel.CarouselScroller");
   registry.Add<CarouselHorizontalScroller>("Zelmora.Gui.Carousel.CarouselHorizontalScroller");
