@@ -199,7 +199,7 @@ TEST(Play, TapsOnAClosingDialogDoNothing) {
   EXPECT_FALSE(player.IsOpen("RateUsScreen"));
 
   player.Press("Button").Press("RateUs");
-  const Engine::Vector2 backdrop{540, 1500};  // beside the card, over the lobby
+  const Engine::Vector2 backdrop{540, 1640};  // beside the card, over the lobby's Play
   player.device->Tap(backdrop);
   player.device->Tap(backdrop);
   player.Wait(1);
