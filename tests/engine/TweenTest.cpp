@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "platform/headless/HeadlessDevice.h"
 
 using namespace Engine;
@@ -173,6 +174,37 @@ TEST_F(TweenFixture, ATweenDiesWithItsTargetWithoutCompleting) {
   move.Complete();  // a dead target never completes
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(Tweens::Count(object), 0);
+}
+
+TEST_F(TweenFixture, FadingAnObjectFadesItsChildrenButNotWhatAGroupCovers) {
+  auto& picture = object.AddComponent<Fade>();
+  auto& label = object.AddComponent<Fade>();
+  auto& face = object.CreateChild("Face").AddComponent<Fade>();
+  face.alpha = 0.5f;  // each follower fades from its own alpha
+  auto& grandchild = face.Owner().CreateChild("Digit");
+  auto& digit = grandchild.AddComponent<Fade>();
+  auto& panel = object.CreateChild("Panel");
+  auto& group = panel.AddComponent<CanvasGroup>();
+  auto& inGroup = panel.CreateChild("Text").AddComponent<Fade>();
+  auto& sibling = device.App().ActiveScene().CreateObject("Beside").AddComponent<Fade>();
+
+  Tweens::AlphaTo(picture, 0, 1).SetEase(Ease::Linear);
+  device.Play(0.5);
+  EXPECT_NEAR(picture.alpha, 0.5f, 0.02f);
+  EXPECT_NEAR(label.alpha, 0.5f, 0.02f);
+  EXPECT_NEAR(face.alpha, 0.25f, 0.02f);
+  EXPECT_NEAR(digit.alpha, 0.5f, 0.02f);
+  EXPECT_NEAR(group.Alpha(), 0.5f, 0.02f);
+  grandchild.Destroy();  // a follower that dies mid-fade is left alone
+  device.Play(0.6);
+  for (float alpha : {picture.alpha, label.alpha, face.alpha, group.Alpha()}) EXPECT_EQ(alpha, 0);
+  EXPECT_EQ(inGroup.alpha, 1) << "the group passes its alpha down; its members keep their own";
+  EXPECT_EQ(sibling.alpha, 1);
+
+  Tweens::AlphaTo(group, 1, 0.2);
+  device.Play(0.3);
+  EXPECT_EQ(group.Alpha(), 1);
+  EXPECT_EQ(picture.alpha, 0) << "a group's own fade drives nothing else";
 }
 
 TEST_F(TweenFixture, ACompletionThatStartsAndKillsTweensIsSafe) {

@@ -7,6 +7,8 @@
 
 #include "../mechanics/MechanicsGame.h"
 #include "LevelSolutions.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/WorldText.h"
 
 namespace Tests {
 
@@ -52,6 +54,38 @@ TEST_P(LevelSolutionsTest, ARestartAtAnyStepLeavesAFreshLevelThatCanBeWon) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSolutionsTest, ::testing::Range(1, 13),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+TEST(LevelLooks, WhatASolvedPuzzleFadesOutGoesWithEverythingOnIt) {
+  struct Case {
+    int level;
+    const char* faded;  // the tiles with their faces; the keypad with its keys and their digits
+  };
+  for (auto [level, faded] : {Case{4, "Tiles"}, Case{7, "Keypad"}}) {
+    MechanicsGame game;
+    game.Reach(level);
+    game.Launch();
+    RunSteps(game, SolutionFor(level).win);
+    ASSERT_TRUE(WinsWithin(game, 3)) << "level " << level;
+    game.device.Play(1.2);
+    auto& root = game.Object(faded);
+    auto sprites = root.GetComponentsInChildren<Engine::SpriteRenderer>(true);
+    auto texts = root.GetComponentsInChildren<Engine::WorldText>(true);
+    EXPECT_FALSE(sprites.empty());
+    for (auto* sprite : sprites) EXPECT_EQ(sprite->Alpha(), 0) << "level " << level << ": " << sprite->Owner().Name();
+    for (auto* text : texts) EXPECT_EQ(text->Alpha(), 0) << "level " << level << ": " << text->Owner().Name();
+  }
+}
+
+TEST(LevelLooks, BothPulledDoorsEndFullyOpenWhereverTheFingerLetThemGo) {
+  MechanicsGame game;
+  game.Reach(3);
+  game.Launch();
+  RunSteps(game, SolutionFor(3).win);
+  ASSERT_TRUE(WinsWithin(game, 3));
+  game.device.Play(0.5);
+  EXPECT_EQ(game.Object("Elevator/DoorLeft").GetTransform().LocalPosition().x, -3);
+  EXPECT_EQ(game.Object("Elevator/DoorRight").GetTransform().LocalPosition().x, 3);
+}
 
 TEST(LevelRun, PlaysFromTheFirstLevelIntoTheRepeatAfterTheTwelfth) {
   MechanicsGame game;

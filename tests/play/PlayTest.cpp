@@ -6,6 +6,7 @@
 
 #include "Player.h"
 #include "engine/services/Localization.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/data/Params.h"
 #include "screens/FailScreen.h"
@@ -199,7 +200,7 @@ TEST(Play, TapsOnAClosingDialogDoNothing) {
   EXPECT_FALSE(player.IsOpen("RateUsScreen"));
 
   player.Press("Button").Press("RateUs");
-  const Engine::Vector2 backdrop{540, 1500};  // beside the card, over the lobby
+  const Engine::Vector2 backdrop{540, 1640};  // beside the card, over the lobby's Play
   player.device->Tap(backdrop);
   player.device->Tap(backdrop);
   player.Wait(1);
@@ -262,6 +263,37 @@ TEST(Play, EveryScreenSpeaksRussianOnARussianDevice) {
   player.Tap("CallButton").WaitFor<WinScreen>();
   EXPECT_EQ(player.TextOf("Continue"), "ДАЛЕЕ");
   ExpectLabelsFit(player);
+  EXPECT_TRUE(player.Problems().empty()) << player.Problems().front();
+}
+
+TEST(Play, APictureDraggedToAnEdgeOrUnderAControlCanStillBePressed) {
+  Player player;
+  player.Start();
+  player.Data().Level = 11;
+  player.Restart().Press("Play").WaitFor<GameScreen>();
+  auto* picture = player.Find("Picture");
+  ASSERT_NE(picture, nullptr);
+  auto middle = [&] {
+    auto at = Engine::Camera::Main()->WorldToScreenPoint(picture->GetTransform().Position());
+    return Engine::Vector2(at.x, at.y);
+  };
+  const float width = Engine::Screen::Width(), height = Engine::Screen::Height();
+  const float low = height / 20;  // a grip near the picture's bottom edge, so that the middle leads the finger
+  struct Case {
+    const char* where;
+    Engine::Vector2 to;
+  };
+  for (auto [where, to] : {Case{"the top panel", {middle().x, height - 2}}, Case{"the left edge", {2, height / 2}},
+                           Case{"the top right corner", {width - 2, height - 2}}, Case{"the tray", {width / 2, 2}}}) {
+    player.device->Drag(middle() - Engine::Vector2(0, low), to, 40);
+    player.Wait(0.2);
+    const auto at = middle();
+    EXPECT_TRUE(at.x > 0 && at.x < width && at.y > 0 && at.y < height) << where;
+    EXPECT_EQ(Engine::EventSystem::Current().Raycast(at), nullptr) << "a control covers the picture at " << where;
+    const Engine::Vector2 inward = Engine::Vector2(width / 2, height / 2) - at;
+    player.device->Drag(at, at + inward * 0.2f, 20);
+    EXPECT_GT(glm::length(middle() - at), 10) << "the picture did not move again from " << where;
+  }
   EXPECT_TRUE(player.Problems().empty()) << player.Problems().front();
 }
 

@@ -103,7 +103,7 @@ struct WindowGame : ::testing::Test {
 
 TEST_F(WindowGame, WinsTheFirstLevel) {
   std::this_thread::sleep_for(std::chrono::seconds(4));  // the loading screen, the lobby's fade
-  Click(540, 1500);                                      // Play
+  Click(540, 1640);                                      // Play
   std::this_thread::sleep_for(std::chrono::seconds(2));
   Click(540 + 96 * 37 / 10, 960);  // the call button at (3.7, 0) in the room
   std::this_thread::sleep_for(std::chrono::seconds(3));

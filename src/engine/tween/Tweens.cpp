@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
@@ -50,6 +51,28 @@ template <class T>
 struct Span {
   T from{}, to{};
 };
+
+// What an alpha tween drives beside its target: the object's other alpha targets and those below it.
+struct Follower {
+  Ref<Component> component;
+  AlphaTarget* alpha;
+  float from;
+};
+
+// A target that covers its subtree already passes its alpha down, so nothing at or below it follows on its own.
+void CollectFollowers(const SceneObject& object, const Component& target, std::vector<Follower>& into) {
+  for (auto& component : object.Components()) {
+    auto* alpha = dynamic_cast<AlphaTarget*>(component.get());
+    if (alpha && alpha->CoversSubtree() && component.get() != &target) {
+      into.push_back({component.get(), alpha, alpha->Alpha()});
+      return;
+    }
+  }
+  for (auto& component : object.Components())
+    if (auto* alpha = dynamic_cast<AlphaTarget*>(component.get()); alpha && component.get() != &target)
+      into.push_back({component.get(), alpha, alpha->Alpha()});
+  for (auto& child : object.Children()) CollectFollowers(*child, target, into);
+}
 
 }  // namespace
 
@@ -143,10 +166,22 @@ Tween AlphaTo(AlphaTarget& target, float to, double seconds) {
   if (!trackable) throw std::invalid_argument("AlphaTo: the alpha target is not a Trackable");
   auto span = std::make_shared<Span<float>>();
   span->to = to;
+  auto followers = std::make_shared<std::vector<Follower>>();
   AlphaTarget* alpha = &target;
+  auto* component = dynamic_cast<Component*>(&target);
   return Start(
-      *trackable, seconds, [=] { span->from = alpha->Alpha(); },
-      [=](float t) { alpha->SetAlpha(Mix(span->from, span->to, t)); });
+      *trackable, seconds,
+      [=] {
+        span->from = alpha->Alpha();
+        followers->clear();
+        if (component && component->HasOwner() && !alpha->CoversSubtree())
+          CollectFollowers(component->Owner(), *component, *followers);
+      },
+      [=](float t) {
+        alpha->SetAlpha(Mix(span->from, span->to, t));
+        for (auto& follower : *followers)
+          if (follower.component) follower.alpha->SetAlpha(Mix(follower.from, span->to, t));
+      });
 }
 
 Tween Value(Trackable& owner, float from, float to, double seconds, std::function<void(float)> apply) {

@@ -34,6 +34,8 @@ Tween ScaleFromTo(SceneObject& object, Vector3 from, Vector3 to, double seconds)
 Tween PunchScale(SceneObject& object, Vector3 punch, double seconds);
 
 /// `target` must also be a Trackable (a component, normally); its tweens are cancelled with its scene object's.
+/// Fading a component fades its object: the object's other alpha targets and its children's go to the same end,
+/// each from the alpha it has when the tween starts.
 Tween AlphaTo(AlphaTarget& target, float to, double seconds);
 
 /// Calls `apply` with a value going from `from` to `to`, for as long as `owner` lives.

@@ -16,6 +16,7 @@ class CanvasGroup final : public Component, public AlphaTarget {
   static void Describe(TypeBuilder<CanvasGroup>& type);
   float Alpha() const override { return _alpha; }
   void SetAlpha(float alpha) override { _alpha = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha; }
+  bool CoversSubtree() const override { return true; }
   bool Interactable() const { return _interactable; }
   void SetInteractable(bool value) { _interactable = value; }
   bool BlocksRaycasts() const { return _blocksRaycasts; }

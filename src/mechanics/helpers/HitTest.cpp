@@ -1,9 +1,11 @@
 #include "mechanics/helpers/HitTest.h"
 
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/EventSystem.h"
 #include "game/camera/MCamera.h"
 
 namespace Zelmora::Tarnwick::Scripts::Helpers {
@@ -29,6 +31,20 @@ Engine::Collider* HitTestPointer(const AppManagers::MCamera* camera, int layer) 
 Engine::Vector3 PointerWorldPoint(const AppManagers::MCamera* camera, float depth) {
   auto pointer = Engine::Input::Current().PointerPosition();
   return ScreenToWorld(camera, {pointer.x, pointer.y, depth});
+}
+
+bool Reachable(const AppManagers::MCamera* camera, Engine::Vector3 world) {
+  auto* main = camera ? camera->MainCamera() : nullptr;
+  if (!main) return false;
+  const Engine::Rect screen{0, 0, float(Engine::Screen::Width()), float(Engine::Screen::Height())};
+  constexpr float half = 0.5f;  // a touch target is 96 design pixels, one world unit
+  for (auto offset : {Engine::Vector3(0), Engine::Vector3(-half, -half, 0), Engine::Vector3(half, -half, 0),
+                      Engine::Vector3(-half, half, 0), Engine::Vector3(half, half, 0)}) {
+    const auto point = main->WorldToScreenPoint(world + offset);
+    if (!screen.Contains({point.x, point.y}) || Engine::EventSystem::Current().Raycast({point.x, point.y}))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace Zelmora::Tarnwick::Scripts::Helpers

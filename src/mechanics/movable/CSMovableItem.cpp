@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/reactive/Streams.h"
+#include "engine/tween/Tweens.h"
 #include "mechanics/helpers/HitTest.h"
 #include "mechanics/helpers/LevelCheck.h"
 #include "mechanics/helpers/SystemBase.h"
@@ -11,6 +12,10 @@ namespace Zelmora::Tarnwick::Scripts::Systems {
 using namespace Helpers;
 using Components::CMovableItem;
 using Engine::Vector3;
+
+namespace {
+constexpr double FinishTravelSeconds = 0.15;
+}
 
 Engine::Task<> CSMovableItem::OnSystemEnable() {
   _input = co_await Await<AppManagers::MInput>();
@@ -25,6 +30,17 @@ Vector3 CSMovableItem::WorldPoint(Vector3 screen) const { return ScreenToWorld(_
 
 bool CSMovableItem::Follows(const CMovableItem& item) const {
   return item.IsBeginMove.Value() && _grabbed.TryGet() == &item;
+}
+
+// A free item dragged under a control or off the screen could never be pressed again, so it goes only where a finger
+// still reaches its middle; against an edge it slides along it.
+void CSMovableItem::FollowWithinReach(Engine::Transform& transform, Vector3 to) const {
+  const Vector3 from = transform.LocalPosition();
+  for (Vector3 candidate : {to, Vector3(to.x, from.y, 0), Vector3(from.x, to.y, 0)}) {
+    transform.SetLocalPosition(candidate);
+    if (Reachable(_camera.TryGet(), transform.Position())) return;
+  }
+  transform.SetLocalPosition(from);
 }
 
 void CSMovableItem::Grab(CMovableItem& item) {
@@ -59,7 +75,7 @@ void CSMovableItem::OnComponentRegistered(CMovableItem& item) {
   holds(item.GetAllAxis())
       .Subscribe([this, &transform](Vector3 at) {
         auto p = WorldPoint(at);
-        transform.SetLocalPosition({p.x - _startPosX, p.y - _startPosY, 0});
+        FollowWithinReach(transform, {p.x - _startPosX, p.y - _startPosY, 0});
       })
       .AddTo(bag);
 
@@ -123,8 +139,16 @@ void CSMovableItem::OnComponentRegistered(CMovableItem& item) {
           scaled->GetTransform().SetLocalScale({1, r, 1});
         })
         .AddTo(bag);
-  // Last: disabling the item clears its bag, this subscription's too.
-  item.IsEndMove.Where([](bool done) { return done; }).Subscribe([&item] { item.Disable(); }).AddTo(bag);
+  // Last: disabling the item clears its bag, this subscription's too. A done item on the x axis (the distance goal's)
+  // first glides to the far end of its track, so that wherever the finger let each door go past its goal, both end
+  // out of sight alike.
+  item.IsEndMove.Where([](bool done) { return done; })
+      .Subscribe([&item] {
+        if (item.GetXAxis())
+          Engine::Tweens::MoveAxisTo(item.Owner(), 0, item.GetMax(), FinishTravelSeconds, Engine::Space::Local);
+        item.Disable();
+      })
+      .AddTo(bag);
 }
 
 void CSMovableItem::OnComponentUnregistered(CMovableItem& item) {

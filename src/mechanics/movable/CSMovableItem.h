@@ -20,6 +20,8 @@ class CSMovableItem final : public Skarnel::Core::OnComponentSystem<Components::
   /// Whether the item is pressed by the touch whose start this system saw.
   bool Follows(const Components::CMovableItem& item) const;
   void Grab(Components::CMovableItem& item);
+  /// Moves a freely dragged item to a local position, or as near to it as a finger can still reach the item.
+  void FollowWithinReach(Engine::Transform& transform, Engine::Vector3 to) const;
 
   Engine::Ref<AppManagers::MInput> _input;
   Engine::Ref<AppManagers::MCamera> _camera;
