@@ -170,6 +170,18 @@ TEST(Play, OnANotchedScreenTheHintPopupsDimTheWholeScreenAsTheWinScreenDoes) {
   expectWholeScreen("WinScreen");
 }
 
+TEST(Play, ATenDigitBalanceStaysOnOneLineInTheCoinPill) {
+  Player player;
+  player.Start();
+  player.Data().Money.SetValue(2147483647);
+  player.Wait(0.1);
+  auto* amount = player.Find("Amount")->GetComponent<Engine::Text>();
+  ASSERT_EQ(amount->GetText(), "2147483647");
+  const auto layout = amount->Layout();
+  EXPECT_EQ(layout.lineWidths.size(), 1u);
+  EXPECT_TRUE(layout.fits) << "shrunk to " << layout.fontSize;
+}
+
 TEST(Play, SettingsSwitchSoundAndVibrationAndAskForARating) {
   Player player;
   player.Start();
