@@ -39,6 +39,7 @@ void GameScreen::Describe(Engine::TypeBuilder<GameScreen>& type) {
 Engine::Task<> GameScreen::Init() {
   co_await GuiController::Init();
   BindControls();
+  CloseAllPopups();
   if (Params::level() == 2) ShowTutorial();
   if (itemGroup) itemGroup->SetActive(Params::level() != 10);
   _game = co_await Managers::ResolveAsync<AppManagers::MGame>();
@@ -54,6 +55,13 @@ Engine::Task<> GameScreen::Init() {
         if (item) RemoveToken(*item);
       })
       .AddTo(LifetimeDisposables());
+}
+
+void GameScreen::CloseAllPopups() {
+  // The pooled screen comes back as it was closed: a popup left open by a restart would cover the new round.
+  for (auto* popup : {adsPopup.TryGet(), hintPopup.TryGet(), tutorialPopup.TryGet()})
+    if (popup) popup->SetActive(false);
+  CancelCalls(CloseTutorialCall);
 }
 
 void GameScreen::BindControls() {

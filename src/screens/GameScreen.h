@@ -31,6 +31,8 @@ class GameScreen final : public ::Zelmora::Gui::GuiController, public IHintScree
  private:
   const Engine::Template* SetPickedItem(const Scripts::Components::CPickedItem& component) const;
   void DestroyPickedItems();
+  /// A round begins with the offer, the hint and the tutorial closed.
+  void CloseAllPopups();
   void AddToken(const Scripts::Components::CPickedItem& item);
   void RemoveToken(const Scripts::Components::CPickedItem& item);
   /// The template's controls: the hint button, the offer's Watch and cross, the hint's and the tutorial's crosses.

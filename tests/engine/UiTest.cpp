@@ -218,6 +218,40 @@ TEST_F(UiFixture, TextWrapsShrinksAndMeasuresCyrillic) {
   EXPECT_NEAR(centred.glyphs.front().pen.x + centred.lineWidths.front() / 2, 0, 0.5f);  // the rect is pivot-centred
 }
 
+TEST_F(UiFixture, ANumberStaysOnOneLineAndBestFitShrinksIt) {
+  ASSERT_NE(device.App().Find<Font>(), nullptr) << "TARNWICK_FONT names the game's font";
+  auto& canvas = MakeCanvas("Canvas");
+  auto& text = Element<Text>(canvas, "Label", {540, 960}, {120, 60});
+  text.SetFontSize(40);
+  auto lines = [&] {  // the text of each line, split where the baseline drops
+    const TextLayout layout = text.Layout();
+    std::vector<std::u32string> found;
+    for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+      if (i == 0 || layout.glyphs[i].pen.y != layout.glyphs[i - 1].pen.y) found.emplace_back();
+      found.back() += layout.glyphs[i].codepoint;
+    }
+    return found;
+  };
+
+  text.SetText("2147483647");
+  EXPECT_EQ(lines(), std::vector<std::u32string>{U"2147483647"}) << "runs past the side rather than split";
+  EXPECT_FALSE(text.Layout().fits);
+  text.SetText("+12,500 coins");
+  EXPECT_EQ(lines().front(), U"+12,500");
+
+  text.SetText("2147483647");
+  text.SetBestFit(true, 10, 40);
+  const auto shrunk = text.Layout();
+  EXPECT_EQ(shrunk.lineWidths.size(), 1u);
+  EXPECT_TRUE(shrunk.fits);
+  EXPECT_LT(shrunk.fontSize, 40);
+
+  text.SetBestFit(false);
+  text.SetText("ПРОДОЛЖИТЬИГРУ");
+  EXPECT_GT(lines().size(), 1u) << "a word of letters still breaks between them";
+  EXPECT_FALSE(text.Layout().fits);
+}
+
 TEST_F(UiFixture, CanvasesBecomePassesInSortingOrderWithClips) {
   auto& top = MakeCanvas("Top", 10);
   auto& game = MakeCanvas("Game", 0);

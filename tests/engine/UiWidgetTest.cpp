@@ -197,6 +197,42 @@ TEST_F(WidgetFixture, APageSnapViewTurnsOnePageAtATime) {
   subscription.Dispose();
 }
 
+TEST_F(WidgetFixture, APageSnapViewTurnsOnAFlickWhetherOrNotItsScrollAreaCoasts) {
+  struct Case {
+    const char* name;
+    bool inertia;
+    MovementType movement;
+  };
+  for (const Case& setup :
+       {Case{"coasting, elastic", true, MovementType::Elastic},
+        Case{"no coasting, unrestricted, as the collection has it", false, MovementType::Unrestricted}}) {
+    SCOPED_TRACE(setup.name);
+    auto& view = Panel(*canvas, "View", {540, 960}, {800, 1000});
+    auto& content = Box(view.Owner(), "Content", {0, 0}, {0, 0});
+    for (int i = 0; i < 3; ++i) Panel(content.Owner(), "Page", {0, 0}, {10, 10});
+    auto& scroll = view.Owner().AddComponent<ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.SetVertical(false);
+    scroll.SetInertia(setup.inertia);
+    scroll.SetMovement(setup.movement);
+    auto& snap = view.Owner().AddComponent<ScrollSnap>();
+    device.Frame();
+
+    SlowDrag({700, 960}, {550, 960});  // a fifth of a page, then held: back
+    device.Play(2);
+    EXPECT_EQ(snap.CurrentPage(), 0);
+    device.Drag({700, 960}, {550, 960}, 3);  // the same distance, flicked: the next page
+    device.Play(2);
+    EXPECT_EQ(snap.CurrentPage(), 1);
+    EXPECT_NEAR(content.AnchoredPosition().x, -800, 0.01f);
+    device.Drag({400, 960}, {550, 960}, 3);  // flicked back
+    device.Play(2);
+    EXPECT_EQ(snap.CurrentPage(), 0);
+    view.Owner().Destroy();
+    device.Frame();
+  }
+}
+
 TEST_F(WidgetFixture, AnInputFieldTakesTypedTextWhileItHasTheKeyboard) {
   auto& box = Panel(*canvas, "Field", {540, 960}, {600, 100});
   auto& label = Box(box.Owner(), "Text", {300, 50}, {580, 80}).Owner().AddComponent<Text>();

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Player.h"
+#include "engine/graphics/Screen.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -107,7 +108,7 @@ TEST(Play, TheHintWaitsBehindTheVideoUntilALevelIsWon) {
   player.Wait(0.2);
   EXPECT_FALSE(player.Visible("HintOffer"));
   ASSERT_TRUE(player.Visible("Hint"));
-  auto* hint = player.Find("Hint")->Find("Card/Text")->GetComponent<Engine::Text>();
+  auto* hint = player.Find("Hint")->Find("Safe/Card/Text")->GetComponent<Engine::Text>();
   EXPECT_EQ(hint->GetText(), Engine::Localization::Current().Get("hint_1"));
   ExpectLabelsFit(player);
   player.Press("Close");
@@ -124,6 +125,62 @@ TEST(Play, TheHintWaitsBehindTheVideoUntilALevelIsWon) {
   // Won: locked again.
   player.Tap("CallButton").WaitFor<WinScreen>().Press("Continue").WaitFor<LobbyScreen>();
   EXPECT_FALSE(Params::isHintActive());
+}
+
+TEST(Play, ARestartLeavesTheHintPopupsBehindWithItsRound) {
+  Player player;
+  player.Start().Press("Play").WaitFor<GameScreen>().Press("HintButton");
+  ASSERT_TRUE(player.Visible("HintOffer"));
+  player.Press("Restart").WaitFor<LobbyScreen>().Press("Play").WaitFor<GameScreen>();
+  EXPECT_FALSE(player.Visible("HintOffer")) << "the fresh round opens under the old offer";
+
+  player.Press("HintButton").Press("Watch");
+  player.device->Ads().Close(true);
+  player.Wait(0.2);
+  ASSERT_TRUE(player.Visible("Hint"));
+  player.Press("Restart").WaitFor<LobbyScreen>().Press("Play").WaitFor<GameScreen>();
+  EXPECT_FALSE(player.Visible("Hint")) << "the fresh round opens under the old hint";
+  player.Press("HintButton");
+  EXPECT_TRUE(player.Visible("Hint")) << "the hint itself stays unlocked until a win";
+}
+
+TEST(Play, OnANotchedScreenTheHintPopupsDimTheWholeScreenAsTheWinScreenDoes) {
+  Player player;
+  player.Start();
+  const Engine::Rect safe{0, 60, 1080, 2170};  // a notch 110 pixels deep, a home bar 60 high
+  Engine::Screen::Set({1080, 2340}, 420, safe);
+  player.Wait(0.1);
+  auto expectWholeScreen = [&](const char* name) {
+    auto* dim = player.Find(name);
+    ASSERT_NE(dim, nullptr) << name;
+    const Engine::Rect covered = player.ScreenRect(*dim);
+    EXPECT_NEAR(covered.x, 0, 0.5f) << name;
+    EXPECT_NEAR(covered.y, 0, 0.5f) << name;
+    EXPECT_NEAR(covered.width, 1080, 0.5f) << name;
+    EXPECT_NEAR(covered.height, 2340, 0.5f) << name;
+  };
+  player.Press("Play").WaitFor<GameScreen>().Press("HintButton");
+  expectWholeScreen("HintOffer");
+  EXPECT_TRUE(safe.Contains(player.ScreenCentre(*player.Find("Watch")))) << "the card keeps to the safe area";
+  player.Press("Watch");
+  player.device->Ads().Close(true);
+  player.Wait(0.2);
+  expectWholeScreen("Hint");
+  player.Press("Close");
+  player.Tap("CallButton").WaitFor<WinScreen>();
+  expectWholeScreen("WinScreen");
+}
+
+TEST(Play, ATenDigitBalanceStaysOnOneLineInTheCoinPill) {
+  Player player;
+  player.Start();
+  player.Data().Money.SetValue(2147483647);
+  player.Wait(0.1);
+  auto* amount = player.Find("Amount")->GetComponent<Engine::Text>();
+  ASSERT_EQ(amount->GetText(), "2147483647");
+  const auto layout = amount->Layout();
+  EXPECT_EQ(layout.lineWidths.size(), 1u);
+  EXPECT_TRUE(layout.fits) << "shrunk to " << layout.fontSize;
 }
 
 TEST(Play, SettingsSwitchSoundAndVibrationAndAskForARating) {

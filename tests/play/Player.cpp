@@ -67,14 +67,19 @@ Engine::SceneObject* Player::FindButton(const std::string& name) const {
 }
 
 Engine::Vector2 Player::ScreenCentre(const Engine::SceneObject& object) const {
+  const Engine::Rect rect = ScreenRect(object);
+  return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
+Engine::Rect Player::ScreenRect(const Engine::SceneObject& object) const {
   auto* rect = object.GetComponent<Engine::RectTransform>();
   auto corners = rect->CanvasCorners();
-  auto centre = (corners[0] + corners[2]) * 0.5f;
   float scale = 1;
   if (auto* canvas = rect->RootCanvas())
     if (auto* scaler = canvas->GetComponent<Engine::CanvasScaler>())
       scale = scaler->ScaleFor({Engine::Screen::Width(), Engine::Screen::Height()});
-  return centre * scale;
+  const Engine::Vector2 low = corners[0] * scale, high = corners[2] * scale;
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 Player& Player::BackKey() {

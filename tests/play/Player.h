@@ -145,6 +145,8 @@ class Player {
   std::vector<Engine::SceneObject*> Buttons() const;
   /// The screen pixel of the middle of a UI object.
   Engine::Vector2 ScreenCentre(const Engine::SceneObject& object) const;
+  /// The screen pixels a UI object covers, from the bottom left.
+  Engine::Rect ScreenRect(const Engine::SceneObject& object) const;
 
   template <class M>
   M& Get() const {

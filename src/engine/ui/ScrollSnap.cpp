@@ -90,31 +90,45 @@ void ScrollSnap::WhenStarted() {
   UpdateLayout();
 }
 
+void ScrollSnap::TrackDragSpeed(float x, float dt) {
+  if (dt <= 0) return;
+  const float speed = (x - _lastDragX) / dt;
+  _dragSpeed += (speed - _dragSpeed) * std::min(1.0f, dt * 10);
+  _lastDragX = x;
+}
+
 void ScrollSnap::EveryLateFrame() {
   auto& scroll = Scroll();
   auto* content = scroll.Content();
   const int count = PageCount();
   if (!content || count == 0) return;
   const float x = content->AnchoredPosition().x;
+  const float dt = static_cast<float>(Application::Current().GetTime().UnscaledDeltaTime());
+  // The speed of the finger is measured here, not taken from the scroll area: a paging view usually has its
+  // coasting switched off, and then the scroll area keeps no speed at all.
   if (scroll.Dragging()) {
-    if (!_wasDragging) _dragStartX = x;
+    if (!_wasDragging) {
+      _dragStartX = _lastDragX = x;
+      _dragSpeed = 0;
+    } else {
+      TrackDragSpeed(x, dt);
+    }
     _wasDragging = true;
     _target = -1;
     return;
   }
   if (_wasDragging) {  // released: the nearest page, or the next one for a quick swipe
     _wasDragging = false;
+    TrackDragSpeed(x, dt);  // the move of the frame the finger lifted in
     const float width = PageWidth();
     int page = width > 0 ? static_cast<int>(std::lround(-x / width)) : 0;
-    const float velocity = scroll.Velocity().x;
-    if (page == _currentPage && std::abs(velocity) > _swipeVelocityThreshold && std::abs(x - _dragStartX) > 1)
-      page += velocity < 0 ? 1 : -1;
+    if (page == _currentPage && std::abs(_dragSpeed) > _swipeVelocityThreshold && std::abs(x - _dragStartX) > 1)
+      page += _dragSpeed < 0 ? 1 : -1;
     ScrollToPage(page);
   }
   if (_target < 0) return;
   scroll.StopMovement();
   const float goal = TargetX(_target);
-  const float dt = static_cast<float>(Application::Current().GetTime().UnscaledDeltaTime());
   float next = x + (goal - x) * (1 - std::exp(-_snapSpeed * dt));
   if (std::abs(goal - next) < 0.5f) {
     next = goal;

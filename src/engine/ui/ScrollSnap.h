@@ -1,7 +1,7 @@
 #pragma once
 // A horizontal scroll view that shows one page at a time. The pages are the active children of its scroll view's
 // content; UpdateLayout makes each as wide as the view and puts them side by side. A released drag glides to the
-// nearest page, or to the next one in the direction of a quick swipe.
+// nearest page, or to the next one in the direction of a quick swipe, whether or not the scroll view coasts.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/Subject.h"
@@ -36,6 +36,8 @@ class ScrollSnap final : public Behaviour {
   float PageWidth() const;
   float TargetX(int page) const { return -page * PageWidth(); }
   void SetCurrent(int page);
+  /// Follows the finger's speed along the pages, smoothed over the last few frames.
+  void TrackDragSpeed(float x, float dt);
 
   Ref<ScrollRect> _scroll;
   int _startingPage = 0;
@@ -45,6 +47,8 @@ class ScrollSnap final : public Behaviour {
   int _target = -1;  // the page glided to, -1 when resting
   bool _wasDragging = false;
   float _dragStartX = 0;
+  float _lastDragX = 0;
+  float _dragSpeed = 0;  // canvas units a second
 };
 
 }  // namespace Engine

@@ -20,8 +20,25 @@ float Advance(Font& font, std::u32string_view text, float size) {
   return width;
 }
 
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsPartOfNumber(char32_t c) { return IsDigit(c) || c == U'.' || c == U',' || c == U'+' || c == U'-'; }
+
+/// Where a cut between letters at `cut` lands when it must not split a number: before the number, or after it when
+/// the number starts the line. A cut outside a number stays.
+std::size_t CutOutsideNumbers(std::u32string_view line, std::size_t cut) {
+  if (cut == 0 || cut >= line.size() || !IsPartOfNumber(line[cut - 1]) || !IsPartOfNumber(line[cut])) return cut;
+  std::size_t start = cut, end = cut;
+  while (start > 0 && IsPartOfNumber(line[start - 1])) --start;
+  while (end < line.size() && IsPartOfNumber(line[end])) ++end;
+  bool hasDigit = false;
+  for (std::size_t i = start; i < end; ++i) hasDigit = hasDigit || IsDigit(line[i]);
+  if (!hasDigit) return cut;
+  return start > 0 ? start : end;
+}
+
 /// Breaks at newlines, and when wrapping, at the last space that keeps a line inside `width`; a word wider than
-/// the line is broken between letters.
+/// the line is broken between letters, but never inside a number, which is read whole or misread: a number wider
+/// than the line runs past its side, so that best fit shrinks it.
 std::vector<Line> BreakLines(Font& font, std::u32string_view text, float size, float width, bool wrap,
                              bool& brokeWord) {
   std::vector<Line> lines;
@@ -40,8 +57,10 @@ std::vector<Line> BreakLines(Font& font, std::u32string_view text, float size, f
         skip = space + 1;
       } else {
         brokeWord = true;
-        take = skip = std::max<std::size_t>(cut, 1);
+        take = skip = CutOutsideNumbers(paragraph, std::max<std::size_t>(cut, 1));
+        if (skip < paragraph.size() && paragraph[skip] == U' ') ++skip;  // a number kept whole ends at a space
       }
+      if (take >= paragraph.size()) break;  // a number that fills the rest of the paragraph stays whole
       lines.push_back({paragraph.substr(0, take), 0});
       paragraph = paragraph.substr(skip);
     }
