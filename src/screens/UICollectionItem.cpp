@@ -32,7 +32,7 @@ Engine::Task<> UICollectionItem::Init(int id, Engine::ArtReference previewSprite
         if (unlocked && button && _click.IsDisposed()) _click = button->OnClick.Subscribe([onClick] { onClick(); });
       })
       .AddTo(_lifetime);
-  if (preview) preview->SetSprite(previewSprite.AssetPath());
+  if (preview) preview->SetSprite(previewSprite);
 }
 
 void UICollectionItem::Unlock() {

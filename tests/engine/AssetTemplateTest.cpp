@@ -78,8 +78,12 @@ TEST_F(Templates, EachBrokenAssetGivesOneErrorNamingTheFileAndThePlace) {
          "_ease": [{"time": 0, "value": 0, "tangent": 1}]}]})",
        "assets/Levels/3.json: /components/0/_ease/0/tangent: unknown key of a keyframe"},
       {"unknown layer", R"({"name": "L", "layer": "Sky"})", R"(assets/Levels/3.json: /layer: unknown layer "Sky")"},
-      {"missing art", R"({"name": "L", "components": [{"type": "CDial", "_face": "Dials/None"}]})",
-       R"(assets/Levels/3.json: /components/0/_face: no art "Dials/None")"},
+      {"missing art", R"({"name": "L", "components": [{"type": "CDial", "_face": "art/Dials/None"}]})",
+       R"(assets/Levels/3.json: /components/0/_face: no art "art/Dials/None" in the asset folder)"},
+      {"art outside art/", R"({"name": "L", "components": [{"type": "CDial", "_face": "Levels/3.json"}]})",
+       R"(assets/Levels/3.json: /components/0/_face: art must be a path under art/)"},
+      {"art out of the folder", R"({"name": "L", "components": [{"type": "CDial", "_face": "art/../Levels/3.json"}]})",
+       R"(assets/Levels/3.json: /components/0/_face: art must be a path under art/)"},
       {"missing asset", R"({"name": "L", "components": [{"type": "CDial", "_spawns": "items/None"}]})",
        R"(assets/Levels/3.json: /components/0/_spawns: no asset "items/None")"},
       {"path out of the folder", R"({"name": "L", "include": "../secret"})",
@@ -116,7 +120,7 @@ TEST_F(Templates, FieldsOfEveryKindAreReadAndReferencesPointIntoTheNewInstance) 
     "components": [{"type": "Zelmora.Tarnwick.Mechanics.CDial", "_speed": 2.5, "_mode": "Fast", "_offset": [1, 0, 0],
       "_turn": [0, 90, 0], "_tint": "#FF000080", "_peer": "Face/Needle", "_target": "", "_stops": [1, 2, 3],
       "_records": [{"name": "x", "value": 7}], "_spawns": "items/Key", "_config": "config/Game",
-      "_face": "Dials/Face", "_weights": {"_Desaturate": 1, "_Glow": 0.5}, "_border": [1, 2, 3, 4],
+      "_face": "art/Dials/Face", "_weights": {"_Desaturate": 1, "_Glow": 0.5}, "_border": [1, 2, 3, 4],
       "_view": {"x": 0.5, "width": 0.5}, "_ease": [{"time": 1, "value": 1}, {"time": 0, "value": 0, "outTangent": 2}]}],
     "children": [{"name": "Face", "active": false, "children": [{"name": "Needle",
       "components": [{"type": "Probe", "_target": "Face", "_label": "needle"}]}]}]})");
@@ -139,7 +143,7 @@ TEST_F(Templates, FieldsOfEveryKindAreReadAndReferencesPointIntoTheNewInstance) 
   EXPECT_EQ(dial->_spawns->Name(), "Key");
   EXPECT_EQ(dial->_config->lives, 5);
   EXPECT_EQ(dial->_config.Shared(), Assets().LoadConfig<GameConfig>("config/Game")) << "loaded once, shared";
-  EXPECT_EQ(dial->_face.path, "Dials/Face");
+  EXPECT_EQ(dial->_face.path, "art/Dials/Face");
   EXPECT_EQ(dial->_weights, (std::map<std::string, float>{{"_Desaturate", 1}, {"_Glow", 0.5f}}));
   EXPECT_EQ(dial->_border, Vector4(1, 2, 3, 4));
   EXPECT_EQ(dial->_view, (Rect{0.5f, 0, 0.5f, 1})) << "what the object leaves out keeps its value";

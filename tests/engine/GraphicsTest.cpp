@@ -118,7 +118,7 @@ TEST_F(World, HalfResolutionDrawsIntoATextureThatAnotherCameraCopiesToTheScreen)
 TEST_F(World, SpritesTakeTheirArtsSizeAndAreRasterisedForTheScreen) {
   auto& object = scene->CreateObject("Door");
   object.GetTransform().SetLocalScale({0.5f, 1, 1});
-  auto& door = object.AddComponent<SpriteRenderer>("art/room/door-leaf-left.svg");
+  auto& door = object.AddComponent<SpriteRenderer>(ArtReference{"art/room/door-leaf-left.svg"});
   door.SetFlipX(true);
   const auto& item = Frame().passes[0].items.at(0);
   EXPECT_EQ(door.Size(), Vector2(2, 7));  // 192 x 672 design pixels

@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "AssetFolder.h"
+#include "LogRecording.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetError.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawListBuilder.h"
@@ -169,6 +171,55 @@ TEST_F(Registration, ATemplateOfEveryEngineComponentLoadsAndDraws) {
   for (const char* drawn : {"Door", "Wall", "Panel", "Title", "Play", "Check", "Label", "Handle"})
     EXPECT_TRUE(std::any_of(sources.begin(), sources.end(), [&](auto& source) { return source.ends_with(drawn); }))
         << drawn;
+}
+
+TEST_F(Registration, EveryFieldThatNamesArtIsCheckedAgainstTheArtFolderWhenItLoads) {
+  struct Case {
+    const char* components;
+    const char* error;  // "" loads
+  };
+  const Case cases[] = {
+      {R"({"type": "SpriteRenderer", "sprite": "art/door.svg"})", ""},
+      {R"({"type": "RectTransform"}, {"type": "Image", "sprite": "art/door"})", ""},
+      {R"({"type": "SpriteRenderer", "sprite": ""})", ""},
+      {R"({"type": "SpriteRenderer", "sprite": "door.svg"})",
+       R"(assets/Broken.json: /children/0/components/0/sprite: art must be a path under art/, as in)"},
+      {R"({"type": "RectTransform"}, {"type": "Image", "sprite": "art/window.svg"})",
+       R"(assets/Broken.json: /children/0/components/1/sprite: no art "art/window.svg" in the asset folder)"},
+      {R"({"type": "RectTransform"}, {"type": "Image", "sprite": "/art/door.svg"})",
+       R"(assets/Broken.json: /children/0/components/1/sprite: art must be a path under art/)"},
+  };
+  for (auto& broken : cases) {
+    Write("Broken.json", std::string(R"({"name": "Broken", "children": [{"name": "Picture", "components": [)") +
+                             broken.components + "]}]}");
+    AssetDatabase assets(TypeRegistry::Current(), folder);  // a fresh one: templates are cached
+    std::string error;
+    try {
+      assets.Instantiate(*assets.LoadTemplate("Broken")).Destroy();
+    } catch (const AssetError& thrown) {
+      error = thrown.what();
+    }
+    EXPECT_TRUE(*broken.error ? error.find(broken.error) != std::string::npos : error.empty())
+        << broken.components << ":\n  " << error;
+  }
+}
+
+TEST_F(Registration, ArtThatTheWindowCouldNotReadIsAnErrorWithoutAWindowToo) {
+  Write("art/sizeless.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="4" height="4"/></svg>)");
+  Write("art/text.svg", "a note, not a picture");
+  Write("Pictures.json", R"({"name": "Pictures", "children": [{"name": "Canvas", "components": [
+    {"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+    {"name": "Door", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "art/door.svg"}]},
+    {"name": "Sizeless", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "art/sizeless.svg"}]},
+    {"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "art/text.svg"}]}]}]})");
+  Tests::LogRecording log;
+  AssetDatabase::Current().Instantiate(*AssetDatabase::Current().LoadTemplate("Pictures"));
+  device->Frames(3);
+  auto errors = log.Errors();
+  std::sort(errors.begin(), errors.end());
+  ASSERT_EQ(errors.size(), 2u) << "each picture that cannot be read, once";
+  EXPECT_TRUE(errors[0].starts_with("cannot read the art " + (folder / "art/sizeless.svg").string())) << errors[0];
+  EXPECT_TRUE(errors[1].starts_with("cannot read the art " + (folder / "art/text.svg").string())) << errors[1];
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ TEST_F(UiFixture, CanvasesBecomePassesInSortingOrderWithClips) {
   auto& top = MakeCanvas("Top", 10);
   auto& game = MakeCanvas("Game", 0);
   auto& icon = Element(top, "Icon", {100, 100});
-  icon.SetSprite("gui/icon.svg");
+  icon.SetSprite({"art/gui/icon.svg"});
   icon.SetArtPixels({64, 64});
   auto& window = Element(game, "Window", {540, 960}, {400, 400});
   window.Owner().AddComponent<Mask>();

@@ -25,8 +25,12 @@ struct Messages : ::testing::Test, WidgetFixture {
   ScreenMessage* panel = nullptr;
   SceneObject* column = nullptr;
   Messages() {
-    std::ifstream source(HeadlessDevice::GameAssets() / "gui/ScreenMessage.json");
-    Write("gui/ScreenMessage.json", std::string(std::istreambuf_iterator<char>(source), {}));
+    // The game's own template, with the art it names.
+    for (const char* file :
+         {"gui/ScreenMessage.json", "art/ui/circle.svg", "art/ui/pill.svg", "art/ui/rounded-rect-outline.svg"}) {
+      std::ifstream source(HeadlessDevice::GameAssets() / file);
+      Write(file, std::string(std::istreambuf_iterator<char>(source), {}));
+    }
     Write("gui/Canvas.json", R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
                                  "children": [{"name": "Panel", "include": "gui/ScreenMessage"}]})");
     auto& canvas = Spawn("gui/Canvas");

@@ -489,13 +489,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"TooFewDistinctPictures", "CColorChanger._solutionSprites",
                    R"({"name": "Puzzle", "components": [{"type": "CColorChanger",
-                       "_sampleSprites": ["levels/shape-circle.svg"],
-                       "_solutionSprites": ["levels/shape-circle.svg", "levels/shape-circle.svg"],
+                       "_sampleSprites": ["art/levels/shape-circle.svg"],
+                       "_solutionSprites": ["art/levels/shape-circle.svg", "art/levels/shape-circle.svg"],
                        "_samples": ["Sample"], "_solutions": ["Tile"]}]})"},
         BrokenCase{"FewerSolutionsThanSamples", "CColorChanger._solutions",
                    R"({"name": "Puzzle", "components": [{"type": "CColorChanger",
-                       "_sampleSprites": ["levels/shape-circle.svg"],
-                       "_solutionSprites": ["levels/shape-circle.svg", "levels/shape-star.svg"],
+                       "_sampleSprites": ["art/levels/shape-circle.svg"],
+                       "_solutionSprites": ["art/levels/shape-circle.svg", "art/levels/shape-star.svg"],
                        "_samples": ["Sample", "Second"], "_solutions": ["Tile"]}]})"},
         BrokenCase{"FewerPicturesThanAnswers", "CSwipeDetector._sprites",
                    R"({"name": "Swipes", "components": [{"type": "CSwipeDetector",
@@ -551,7 +551,7 @@ TEST_P(StrayColliders, ATapOnAColliderWithoutTheExpectedComponentDoesNothing) {
     std::string state;
     for (auto* sprite : game.Level().GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
       auto& transform = sprite->GetTransform();
-      state += sprite->Owner().Name() + ":" + sprite->Art() + "@" + std::to_string(transform.Rotation().z) + "," +
+      state += sprite->Owner().Name() + ":" + sprite->Art().path + "@" + std::to_string(transform.Rotation().z) + "," +
                std::to_string(sprite->Owner().Layer()) + ";";
     }
     return state;

@@ -127,7 +127,7 @@ void BuildTestScene(Scene& scene) {
     auto& object = scene.CreateObject(name);
     object.GetTransform().SetLocalPosition(at);
     object.GetTransform().SetLocalScale({1.5f, 1.5f, 1});
-    object.AddComponent<SpriteRenderer>("", color).SetSortingOrder(order);
+    object.AddComponent<SpriteRenderer>(ArtReference{}, color).SetSortingOrder(order);
     return object;
   };
   sprite("Front", {-1.5f, -3, 10}, {1, 0, 0, 1}, 1);  // drawn over the one behind although it is farther in the list

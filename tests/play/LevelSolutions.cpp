@@ -111,7 +111,7 @@ Step Swipe(Vector2 direction) {
 
 std::string Shown(LevelPlay& play, const std::string& path) {
   auto* sprite = Find(play, path).GetComponent<Engine::SpriteRenderer>();
-  return sprite ? sprite->Art() : "";
+  return sprite ? sprite->Art().path : "";
 }
 
 /// Taps each tile until it shows its sample; a tap changes the tapped tile to another picture at random.

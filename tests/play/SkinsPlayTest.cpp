@@ -100,7 +100,7 @@ TEST(Skins, EveryCardShowsItsOwnCharacter) {
     Screen(player)->OpenPage(page);
     player.Wait(0.3);
     for (auto& view : Screen(player)->Views()[page]) {
-      const std::string sprite = view->Owner().Find("Preview")->GetComponent<Engine::Image>()->Sprite();
+      const std::string sprite = view->Owner().Find("Preview")->GetComponent<Engine::Image>()->Sprite().AssetPath();
       EXPECT_TRUE(std::filesystem::is_regular_file(player.device->App().Settings().assetFolder / sprite)) << sprite;
       previews.insert(sprite);
     }

@@ -1,5 +1,6 @@
-// The built game in a real window under the test's display: Play, the call button, Continue, driven with xdotool,
-// then the saved data. Skipped where there is no display or no xdotool.
+// The built game in a real window under the test's display, driven with xdotool: level 1 (Play, the call button,
+// Continue), then level 2 through the tray (the fallen button picked, its token dragged onto the socket), then the
+// saved data and a log with no warning or error. Skipped where there is no display or no xdotool.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -98,23 +100,54 @@ struct WindowGame : ::testing::Test {
   void Click(int x, int y) {
     RunTool({"xdotool", "mousemove", "--window", window, std::to_string(x / 4), std::to_string(y / 4), "click", "1"});
   }
+  /// Presses at one design pixel, moves in steps that the game sees frame by frame, and lifts at the other.
+  void Drag(int fromX, int fromY, int toX, int toY) {
+    auto move = [this](int x, int y) {
+      RunTool({"xdotool", "mousemove", "--window", window, std::to_string(x / 4), std::to_string(y / 4)});
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    };
+    move(fromX, fromY);
+    RunTool({"xdotool", "mousedown", "1"});
+    constexpr int Steps = 20;
+    for (int step = 1; step <= Steps; ++step)
+      move(fromX + (toX - fromX) * step / Steps, fromY + (toY - fromY) * step / Steps);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    RunTool({"xdotool", "mouseup", "1"});
+  }
   std::string Stored() { return Read(data / "preferences.json"); }
+  /// Waits a few seconds for the saved level to become `level`.
+  bool SavedLevelBecomes(int level) {
+    const std::regex saved("\"Level\":\\s*" + std::to_string(level) + "\\b");
+    for (auto end = Clock::now() + std::chrono::seconds(6); Clock::now() < end;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      if (std::regex_search(Stored(), saved)) return true;
+    }
+    return false;
+  }
 };
 
-TEST_F(WindowGame, WinsTheFirstLevel) {
+/// A point of the room in design pixels: 96 a world unit around the middle of the 9:16 screen.
+int RoomX(float x) { return 540 + static_cast<int>(x * 96); }
+int RoomY(float y) { return 960 - static_cast<int>(y * 96); }
+
+TEST_F(WindowGame, WinsTheFirstLevelAndTheSecondThroughTheTray) {
   std::this_thread::sleep_for(std::chrono::seconds(4));  // the loading screen, the lobby's fade
   Click(540, 1640);                                      // Play
   std::this_thread::sleep_for(std::chrono::seconds(2));
-  Click(540 + 96 * 37 / 10, 960);  // the call button at (3.7, 0) in the room
+  Click(RoomX(3.7f), RoomY(0));  // the call button
   std::this_thread::sleep_for(std::chrono::seconds(3));
   Click(540, 1500);  // Continue
-  bool advanced = false;
-  for (auto end = Clock::now() + std::chrono::seconds(6); Clock::now() < end && !advanced;) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    const auto stored = Stored();
-    advanced = stored.find("\"Level\": 1") != std::string::npos || stored.find("\"Level\":1") != std::string::npos;
-  }
-  EXPECT_TRUE(advanced) << Stored();
+  ASSERT_TRUE(SavedLevelBecomes(1)) << Stored();
+
+  std::this_thread::sleep_for(std::chrono::seconds(3));  // the way back to the lobby, with level 2 behind it
+  Click(540, 1640);                                      // Play
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  Click(RoomX(-3.2f), RoomY(-4.9f));  // the fallen button, into the tray
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  Drag(200, 1660, RoomX(3.7f), RoomY(0));  // its token from the first slot onto the socket
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  Click(540, 1500);  // Continue
+  EXPECT_TRUE(SavedLevelBecomes(2)) << Stored();
   // Quitting is part of a normal run: nothing may warn or fail up to the exit either.
   ::kill(game, SIGTERM);
   int status = 0;

@@ -5,7 +5,8 @@
 namespace Engine {
 
 std::string ArtReference::AssetPath() const {
-  std::filesystem::path file = "art/" + path;
+  if (path.empty()) return path;
+  std::filesystem::path file = path;
   if (!file.has_extension()) file += ".svg";
   return file.generic_string();
 }

@@ -129,16 +129,15 @@ std::int64_t ReadEnum(std::type_index type, const JsonView& value, ReadContext& 
 }
 
 ArtReference ReadArt(const JsonView& value, ReadContext& context) {
+  static constexpr std::string_view Under = "art/";
   ArtReference art{value.String()};
   auto folder = context.ArtFolder();
-  if (folder.empty() || art.path.empty()) return art;
-  if (art.path.find("..") != std::string::npos || std::filesystem::path(art.path).is_absolute())
-    value.Fail("art must be a path inside the art folder, got " + value.Text());
-  auto file = folder / art.path;
+  if (folder.empty() || art.Empty()) return art;
+  if (!art.path.starts_with(Under) || art.path.find("..") != std::string::npos)
+    value.Fail("art must be a path under art/, as in \"art/levels/bolt.svg\", got " + value.Text());
   std::error_code unreadable;  // a name the file system cannot look up is no art either
-  if (std::filesystem::is_regular_file(file, unreadable)) return art;
-  if (!file.has_extension() && std::filesystem::is_regular_file(file.string() + ".svg", unreadable)) return art;
-  value.Fail("no art " + value.Text() + " in the art folder");
+  if (std::filesystem::is_regular_file(folder / art.AssetPath().substr(Under.size()), unreadable)) return art;
+  value.Fail("no art " + value.Text() + " in the asset folder");
 }
 
 void ReadStruct(void* object, std::type_index type, const JsonView& value, ReadContext& context) {

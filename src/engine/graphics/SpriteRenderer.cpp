@@ -10,14 +10,15 @@ SpriteRenderer::SpriteRenderer() { WorldRenderer::Ensure(); }
 
 Vector2 SpriteRenderer::Size() const {
   if (_size) return *_size;
-  if (_art.empty()) return {1, 1};
+  if (_art.Empty()) return {1, 1};
   return ArtPixels() / 96.0f;
 }
 
 Vector2 SpriteRenderer::ArtPixels() const {
-  if (_measuredArt != _art) {
-    _artPixels = ArtSize(Application::Current().Settings().assetFolder / _art);
-    _measuredArt = _art;
+  if (_art.Empty()) return {0, 0};
+  if (_measuredArt != _art.path) {
+    _artPixels = ArtSize(Application::Current().Settings().assetFolder / _art.AssetPath());
+    _measuredArt = _art.path;
   }
   return _artPixels;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/ArtReference.h"
 #include "engine/core/Math.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Renderer.h"
@@ -18,14 +19,14 @@ class SpriteRenderer final : public Renderer, public AlphaTarget {
  public:
   static void Describe(TypeBuilder<SpriteRenderer>& type);
   SpriteRenderer();
-  explicit SpriteRenderer(std::string art, Color color = {}) : SpriteRenderer() {
+  explicit SpriteRenderer(ArtReference art, Color color = {}) : SpriteRenderer() {
     _art = std::move(art);
     _color = color;
   }
 
-  /// Relative to the asset folder: "art/room/door-leaf-left.svg". Empty draws a plain quad of the colour.
-  const std::string& Art() const { return _art; }
-  void SetArt(std::string art) { _art = std::move(art); }
+  /// The art, such as "art/room/door-leaf-left.svg"; none draws a plain quad of the colour.
+  const ArtReference& Art() const { return _art; }
+  void SetArt(ArtReference art) { _art = std::move(art); }
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
   /// The colour's alpha, for fades.
@@ -45,7 +46,7 @@ class SpriteRenderer final : public Renderer, public AlphaTarget {
   Vector2 ArtPixels() const;
 
  private:
-  std::string _art;
+  ArtReference _art;
   Color _color{1, 1, 1, 1};
   bool _flipX = false, _flipY = false;
   BlendMode _blend = BlendMode::Alpha;

@@ -189,7 +189,7 @@ class Producer {
     try {
       size = sprite.Size();
     } catch (const std::exception& error) {
-      if (_reported.insert(sprite.Art()).second) Logger::Error(error.what(), &sprite.Owner());
+      if (_reported.insert(sprite.Art().path).second) Logger::Error(error.what(), &sprite.Owner());
       return false;
     }
     const Matrix4 model = sprite.GetTransform().LocalToWorld();
@@ -201,8 +201,8 @@ class Producer {
     Color color = sprite.GetColor();
     color.a *= InheritedAlpha(sprite.Owner());
     item.color = color;
-    item.texture = sprite.Art();
-    if (!sprite.Art().empty()) {
+    item.texture = sprite.Art().AssetPath();
+    if (!sprite.Art().Empty()) {
       const Vector2 screen{glm::length(item.corners[1] - item.corners[0]) * pixelsPerUnit,
                            glm::length(item.corners[3] - item.corners[0]) * pixelsPerUnit};
       item.textureSize = TexturePixels(sprite.ArtPixels(), screen);

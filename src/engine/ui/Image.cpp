@@ -14,9 +14,9 @@ namespace Engine {
 Vector2 Image::ArtPixels() const {
   if (_artSize) return *_artSize;
   _artSize = Vector2(0, 0);
-  if (_sprite.empty()) return *_artSize;
+  if (_sprite.Empty()) return *_artSize;
   try {
-    _artSize = ArtSize(Application::Current().Settings().assetFolder / _sprite);
+    _artSize = ArtSize(Application::Current().Settings().assetFolder / _sprite.AssetPath());
   } catch (const std::exception& error) {
     Logger::Error(error.what(), &Owner());
   }
@@ -30,7 +30,7 @@ void Image::AddQuad(std::vector<DrawItem>& items, const UiDrawContext& context, 
   item.corners = {ToWindow(context, {area.x, area.y}), ToWindow(context, {area.x + area.width, area.y}),
                   ToWindow(context, {area.x + area.width, area.y + area.height}),
                   ToWindow(context, {area.x, area.y + area.height})};
-  item.texture = _sprite;
+  item.texture = _sprite.AssetPath();
   item.textureSize = textureSize;
   item.uv = uv;
   items.push_back(std::move(item));

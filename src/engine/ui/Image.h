@@ -3,8 +3,8 @@
 // each) keep their size and the middle stretches, as nine quads. Filled: only `fillAmount` of it, from the left or
 // the bottom.
 #include <optional>
-#include <string>
 
+#include "engine/assets/ArtReference.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -18,10 +18,10 @@ class TypeBuilder;
 class Image final : public Graphic {
  public:
   static void Describe(TypeBuilder<Image>& type);
-  /// An asset path such as "gui/button.svg"; empty draws a plain rectangle of the colour.
-  const std::string& Sprite() const { return _sprite; }
-  void SetSprite(std::string path) {
-    _sprite = std::move(path);
+  /// The art, such as "art/gui/button.svg"; none draws a plain rectangle of the colour.
+  const ArtReference& Sprite() const { return _sprite; }
+  void SetSprite(ArtReference art) {
+    _sprite = std::move(art);
     _artSize.reset();
   }
   ImageType Type() const { return _type; }
@@ -40,7 +40,7 @@ class Image final : public Graphic {
   void AddQuad(std::vector<DrawItem>& items, const UiDrawContext& context, Engine::Rect area, Vector4 uv,
                glm::ivec2 textureSize) const;
 
-  std::string _sprite;
+  ArtReference _sprite;
   ImageType _type = ImageType::Simple;
   Vector4 _border{0, 0, 0, 0};
   FillMethod _fillMethod = FillMethod::Horizontal;

@@ -6,16 +6,14 @@
 
 namespace Zelmora::Tarnwick::Scripts::Helpers {
 
-void ShowSprite(Engine::SpriteRenderer& renderer, const Engine::ArtReference& sprite) {
-  renderer.SetArt(sprite.AssetPath());
-}
+void ShowSprite(Engine::SpriteRenderer& renderer, const Engine::ArtReference& sprite) { renderer.SetArt(sprite); }
 
 bool Shows(const Engine::SpriteRenderer& renderer, const Engine::ArtReference& sprite) {
-  return renderer.Art() == sprite.AssetPath();
+  return renderer.Art().AssetPath() == sprite.AssetPath();
 }
 
 std::string SpriteName(const Engine::ArtReference& sprite) { return std::filesystem::path(sprite.path).stem(); }
 
-std::string SpriteName(const Engine::SpriteRenderer& renderer) { return std::filesystem::path(renderer.Art()).stem(); }
+std::string SpriteName(const Engine::SpriteRenderer& renderer) { return SpriteName(renderer.Art()); }
 
 }  // namespace Zelmora::Tarnwick::Scripts::Helpers

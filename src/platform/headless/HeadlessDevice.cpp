@@ -14,6 +14,7 @@
 #include "engine/input/RawInput.h"
 #include "engine/services/FileAnalytics.h"
 #include "platform/common/FreeTypeFont.h"
+#include "platform/headless/ArtCheck.h"
 
 namespace Engine {
 namespace {
@@ -57,8 +58,9 @@ HeadlessDevice::HeadlessDevice(ApplicationSettings settings) : _clock(std::make_
   _app->Provide<Advertisements>(_ads);
   _app->Provide<ShaderCompiler>(_shaders);
   _app->Provide<Analytics>(std::make_shared<FileAnalytics>(_app->Settings().dataFolder));
-  _app->OnStage(FrameStage::Draw, [this] {
-    _app->Static<DrawListBuilder>().Build();
+  // There is no window to read the art, so the art that each frame names is checked here as the window would need it.
+  _app->OnStage(FrameStage::Draw, [this, art = std::make_shared<ArtCheck>(_app->Settings().assetFolder)] {
+    art->Check(_app->Static<DrawListBuilder>().Build());
     for (auto& request : ScreenCapture::TakeRequests())
       if (request.done) request.done(false);
   });

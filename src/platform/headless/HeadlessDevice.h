@@ -1,7 +1,7 @@
 #pragma once
 // Runs an application without a window: a stepped clock, a data folder of its own, and frames on demand. It provides
 // every device service as a recording stand-in, a 1080 x 1920 screen, and builds the draw list each frame (read it
-// with Static<DrawListBuilder>().Last()); screen captures fail, as there is no picture.
+// with Static<DrawListBuilder>().Last()) and checks the art it names; screen captures fail, as there is no picture.
 #include <filesystem>
 #include <memory>
 
