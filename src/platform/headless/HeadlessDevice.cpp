@@ -56,7 +56,8 @@ HeadlessDevice::HeadlessDevice(ApplicationSettings settings) : _clock(std::make_
   _app->Provide<DeviceRating>(_rating);
   _app->Provide<Advertisements>(_ads);
   _app->Provide<ShaderCompiler>(_shaders);
-  _app->Provide<Analytics>(std::make_shared<FileAnalytics>(_app->Settings().dataFolder));
+  _app->Provide<Analytics>(std::make_shared<RecordingAnalytics>(_app->Settings().dataFolder, _started));
+  _app->Provide<Social>(std::make_shared<RecordingSocial>(_started));
   _app->OnStage(FrameStage::Draw, [this] {
     _app->Static<DrawListBuilder>().Build();
     for (auto& request : ScreenCapture::TakeRequests())
