@@ -53,7 +53,9 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
       .Field("backgroundColor", &Camera::_background)
       .Field("nearClipPlane", &Camera::_near)
       .Field("farClipPlane", &Camera::_far)
-      .Field("viewport", &Camera::_viewport);
+      .Field("viewport", &Camera::_viewport)
+      .Field("useOcclusionCulling", &Camera::_useOcclusionCulling)
+      .Field("allowHDR", &Camera::_allowHdr);
 }
 
 void Renderer::Describe(TypeBuilder<Renderer>& type) {

@@ -61,17 +61,33 @@ TEST(Services, AnalyticsEventsAreOneJsonLineEach) {
   EXPECT_EQ(second, R"({"status": "fail", "level": "\"4\""})");
 }
 
-TEST(Services, RewardedAdsRewardOnlyWhenWatchedToTheEnd) {
+TEST(Services, TheRecordedNetworkServesWhatItWasInitialisedForAndRecordsEveryCall) {
   HeadlessDevice device;
   auto& ads = device.App().Get<Advertisements>();
-  std::vector<bool> results;
-  ads.ShowRewarded([&](bool rewarded) { results.push_back(rewarded); });
+  struct : RewardedVideoListener {
+    std::vector<std::string> heard;
+    void OnRewardedVideoShown() override {}
+    void OnRewardedVideoFinished(double, const std::string& name) override { heard.push_back(name); }
+    void OnRewardedVideoClosed(bool finished) override { heard.push_back(finished ? "end" : "early"); }
+  } listener;
+  EXPECT_FALSE(ads.Show(AdShowStyle::Rewarded, "default")) << "nothing is loaded before the network starts";
+  ads.Initialize("key", AdKind::Rewarded | AdKind::Interstitial, true);
+  ads.SetRewardedVideoListener(&listener);
+  EXPECT_TRUE(ads.Show(AdShowStyle::Rewarded, "default"));
   EXPECT_TRUE(ads.IsShowing());
   device.Ads().Close(false);
-  ads.ShowRewarded([&](bool rewarded) { results.push_back(rewarded); });
+  ads.Show(AdShowStyle::Rewarded, "default");
   device.Ads().Close(true);
-  EXPECT_EQ(results, (std::vector<bool>{false, true}));
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"early", "hint", "end"}));
   EXPECT_FALSE(ads.IsShowing());
+  device.Ads().loaded[AdKind::Interstitial] = false;
+  EXPECT_FALSE(ads.CanShow(AdKind::Interstitial, "default"));
+  EXPECT_FALSE(ads.Show(AdShowStyle::BannerBottom, "default")) << "banners were not asked for";
+  std::vector<std::string> names;
+  for (auto& call : device.Ads().calls) names.push_back(call.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"ShowRewarded", "Initialize", "SetRewardedVideoListener", "ShowRewarded",
+                                             "ShowRewarded", "ShowBanner"}));
+  EXPECT_EQ(device.Ads().calls[1].arguments, "131 consent");
 }
 
 TEST(Services, LocalesNameLanguages) {

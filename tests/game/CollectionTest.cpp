@@ -109,6 +109,23 @@ TEST(Collection, TheUnlockFollowsTheWeights) {
   EXPECT_NEAR(middle / static_cast<double>(runs), 0.6, 0.08);
 }
 
+TEST(Collection, APageWhoseLockedSkinsAreNeverDrawnKeepsTheCoins) {
+  // Page 2 with its two weight-1 skins owned and the weight-3 one set to 0: nothing can be drawn.
+  CollectionGame game;
+  game.Collection().GetItem(4)->IsUnlocked = true;
+  game.Collection().GetItem(6)->IsUnlocked = true;
+  game.Collection().GetItem(5)->ItemWeight = 0;
+  int bought = 0;
+  game.Collection().OnItemBought.Subscribe([&](const MCollection::Item&) { ++bought; });
+  game.Data().Money = 50;
+  game.Collection().BuyRandomSkinItem.Execute(1);
+  EXPECT_EQ(game.Data().Money.Value(), 50);
+  EXPECT_EQ(bought, 0);
+  EXPECT_FALSE(game.Collection().GetItem(5)->IsUnlocked);
+  EXPECT_FALSE(game.Data().SkinItemsData[5].IsUnlocked);
+  EXPECT_EQ(game.game.CountLogs("Page 1 has no locked skin with a positive weight", Engine::LogType::Warning), 1);
+}
+
 TEST(Collection, OpeningIfAvailableShowsTheFirstAffordablePage) {
   CollectionGame game;
   game.Collection().OpenIfAvailable.Execute();

@@ -35,7 +35,8 @@ Engine::Color Hex(unsigned rgb) {
 }
 
 /// The game's managers, then a scene of the template: a light, the scheme manager and system, and two meshes whose
-/// identifiers are "Wall" and "wall". Schemes A to D give "Wall" the four wall colours; B keeps the scene's fog.
+/// identifiers are "Wall" and "wall". Schemes A to D give "Wall" the four wall colours; B keeps the scene's fog,
+/// C has no sky.
 struct ColorSchemes : ::testing::Test {
   GameFixture game;
   void Start(const std::string& scene, int level = 0) {
@@ -43,7 +44,7 @@ struct ColorSchemes : ::testing::Test {
     game.Start();
     game.Get<MData>().Level = level;
     auto& settings = Engine::RenderSettings::Current();
-    settings.fog = false, settings.fogColor = Hex(0x123456);
+    settings.fog = false, settings.fogColor = Hex(0x123456), settings.skyTop = Hex(0x336699);
     Engine::AssetDatabase::Current().Instantiate(*Engine::AssetDatabase::Current().LoadTemplate(scene));
     game.device->Frames(2);
   }
@@ -91,9 +92,14 @@ TEST_F(ColorSchemes, ASchemeSetsLightAndFogAndAUseDefaultFlagRestoresTheScenesOw
   EXPECT_EQ(settings.fogMode, Engine::FogMode::Linear);
   EXPECT_FLOAT_EQ(settings.fogEnd, 5.01f);
   EXPECT_FLOAT_EQ(game.device->App().FindComponent<Engine::Light>()->Intensity(), 1.2f);
-  Load(3);  // B keeps the start-up fog
+  EXPECT_FALSE(settings.hasSkybox) << "C names no sky material";
+  EXPECT_FLOAT_EQ(settings.ambientIntensity, 0.5f);
+  Load(3);  // B keeps the start-up fog and sky
   EXPECT_FALSE(settings.fog);
   EXPECT_EQ(settings.fogColor, Hex(0x123456));
+  EXPECT_TRUE(settings.hasSkybox);
+  EXPECT_EQ(settings.skyTop, Hex(0x336699));
+  EXPECT_FLOAT_EQ(settings.ambientIntensity, 1);
   EXPECT_EQ(Wall(), Hex(0xF7AE8E));
 }
 

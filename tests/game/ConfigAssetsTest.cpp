@@ -56,18 +56,20 @@ TEST_F(ConfigAssets, WhatAnEditorWouldClampIsClampedAndWhatItRequiresIsRefused) 
         R"({"levels": 5, "whenAllLevelsCompletedChoose": "LoopInterval", "interval": {"x": 3, "y": 1}})");
   write("NoPrices.json", R"({"skinItemConfigs": [{"weight": 1}], "skinPrices": []})");
   write("RateUs.json", R"({"levelRewards": [1], "rateUsFrequency": 0})");
+  write("NoWeight.json", R"({"skinItemConfigs": [{"weight": 0}, {"weight": 0}], "skinPrices": [10]})");
+  write("NegativeWeight.json", R"({"skinItemConfigs": [{"weight": 4}, {"weight": -3}], "skinPrices": [10]})");
   Engine::AssetDatabase own(Engine::TypeRegistry::Current(), folder);
 
   auto interval = own.LoadConfig<LevelsConfig>("config/Interval");
   EXPECT_EQ(interval->interval.x, 0);
   EXPECT_EQ(interval->interval.y, 4);
   EXPECT_EQ(own.LoadConfig<CoreConfig>("config/RateUs")->rateUsFrequency, 1);
-  for (auto* refused : {"NoRewards", "Backwards", "NoPrices"}) {
-    std::string path = std::string("config/") + refused;
+  for (std::string refused : {"NoRewards", "Backwards", "NoPrices", "NoWeight", "NegativeWeight"}) {
+    std::string path = "config/" + refused;
     try {
-      if (std::string(refused) == "Backwards")
+      if (refused == "Backwards")
         own.LoadConfig<LevelsConfig>(path);
-      else if (std::string(refused) == "NoPrices")
+      else if (refused == "NoPrices" || refused.ends_with("Weight"))
         own.LoadConfig<CollectionConfig>(path);
       else
         own.LoadConfig<CoreConfig>(path);

@@ -90,10 +90,23 @@ TEST(Quality, LowDrawsTheWorldAtHalfResolutionAndTouchesStillLand) {
   auto& main = scene.Main();
   ASSERT_TRUE(main.TargetTexture());
   EXPECT_EQ(main.TargetTexture()->Size(), glm::ivec2(540, 960));
+  const auto& made = main.TargetTexture()->Descriptor();
+  EXPECT_EQ(made.name, "Main Camera RT");
+  EXPECT_EQ(made.depthBufferBits, 24);
+  EXPECT_EQ(made.format, Engine::RenderTextureFormat::ARGB32);
+  EXPECT_EQ(made.antiAliasing, 1);
+  EXPECT_FALSE(made.useMipMap);
+  EXPECT_EQ(made.filterMode, Engine::FilterMode::Bilinear);
+  auto* effects = scene.game.device->App().FindComponent<ImageEffects>();
+  auto* effectsCamera = effects->Owner().GetComponent<Engine::Camera>();
+  EXPECT_FALSE(effectsCamera->UseOcclusionCulling());
+  EXPECT_FALSE(effectsCamera->AllowHdr());
+  EXPECT_TRUE(main.UseOcclusionCulling()) << "the main camera keeps its own";
   scene.game.device->Frame();
   auto& passes = scene.game.device->App().Static<Engine::DrawListBuilder>().Last().passes;
   ASSERT_GE(passes.size(), 2u);
   EXPECT_EQ(passes[0].target, main.TargetTexture()->Id());
+  EXPECT_EQ(passes[0].targetDescriptor, made) << "the device makes the texture as described";
   EXPECT_EQ(passes[1].target, 0) << "then copied to the screen";
   EXPECT_EQ(passes[1].items.at(0).texture, "rt:" + std::to_string(main.TargetTexture()->Id()));
   // The screen's top right corner is still the world's top right corner.

@@ -199,21 +199,32 @@ TEST_F(RendererTest, DesaturateOneDrawsGrey) {
   }
 }
 
-TEST_F(RendererTest, AHalfSizeRenderTextureIsBlittedToTheScreen) {
-  DrawPass world = WorldPass(Blue);
-  world.target = 1;
-  world.targetSize = Phone / 2;
-  world.items = {Sprite(-4, 0, 0, 6, Red, BlendMode::Opaque, 5), Box({2, -3, 10}, {4, 6, 1}, Green)};
-  world.environment.ambient = {1, 1, 1, 1};
-  world.environment.lightIntensity = 0;
-  DrawPass screen = CanvasPass({1, 1, 1, 1});
-  screen.clear = ClearFlags::Nothing;
-  screen.items = {Sprite(0, 0, 160, 240, {1, 1, 1, 1}, BlendMode::Opaque, 0, "rt:1")};
-  const CapturedImage image = Draw(List({world, screen}));
-  EXPECT_THAT(At(image, 40, 180), IsRgb(255, 0, 0));
-  EXPECT_THAT(At(image, 120, 60), IsRgb(0, 255, 0));
-  EXPECT_THAT(At(image, 120, 180), IsRgb(0, 0, 255));
-  EXPECT_THAT(At(image, 40, 60), IsRgb(0, 0, 255));
+TEST_F(RendererTest, AHalfSizeRenderTextureIsBlittedToTheScreenInEveryForm) {
+  // Plain; multisampled with its own 24-bit depth (resolved before it is sampled); mip-mapped and point-filtered.
+  RenderTextureDescriptor plain, sampled, mipMapped;
+  sampled.antiAliasing = 4;
+  sampled.depthBufferBits = 24;
+  mipMapped.useMipMap = true;
+  mipMapped.filterMode = FilterMode::Point;
+  mipMapped.depthBufferBits = 16;
+  int target = 0;
+  for (const auto& form : {plain, sampled, mipMapped}) {
+    DrawPass world = WorldPass(Blue);
+    world.target = ++target;
+    world.targetSize = Phone / 2;
+    world.targetDescriptor = form;
+    world.items = {Sprite(-4, 0, 0, 6, Red, BlendMode::Opaque, 5), Box({2, -3, 10}, {4, 6, 1}, Green)};
+    world.environment.ambient = {1, 1, 1, 1};
+    world.environment.lightIntensity = 0;
+    DrawPass screen = CanvasPass({1, 1, 1, 1});
+    screen.clear = ClearFlags::Nothing;
+    screen.items = {Sprite(0, 0, 160, 240, {1, 1, 1, 1}, BlendMode::Opaque, 0, "rt:" + std::to_string(world.target))};
+    const CapturedImage image = Draw(List({world, screen}));
+    EXPECT_THAT(At(image, 40, 180), IsRgb(255, 0, 0)) << target;
+    EXPECT_THAT(At(image, 120, 60), IsRgb(0, 255, 0)) << target;
+    EXPECT_THAT(At(image, 120, 180), IsRgb(0, 0, 255)) << target;
+    EXPECT_THAT(At(image, 40, 60), IsRgb(0, 0, 255)) << target;
+  }
 }
 
 TEST_F(RendererTest, TheSkyRunsFromTheHorizonUpAndStaysBehind) {

@@ -51,6 +51,13 @@ class Camera final : public Component {
   Rect Viewport() const { return _viewport; }
   void SetViewport(Rect viewport) { _viewport = viewport; }
 
+  /// Culling by what other objects hide, and drawing in high dynamic range; both on by default. The devices cull
+  /// by the view alone and draw in 8-bit colour, so neither changes a picture there.
+  bool UseOcclusionCulling() const { return _useOcclusionCulling; }
+  void SetUseOcclusionCulling(bool use) { _useOcclusionCulling = use; }
+  bool AllowHdr() const { return _allowHdr; }
+  void SetAllowHdr(bool allow) { _allowHdr = allow; }
+
   /// Null: the screen.
   const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }
   void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { _target = std::move(texture); }
@@ -79,6 +86,7 @@ class Camera final : public Component {
   float _depth = 0;
   std::uint32_t _cullingMask = ~0u;
   ClearFlags _clear = ClearFlags::SolidColor;
+  bool _useOcclusionCulling = true, _allowHdr = true;
   Color _background{0.19f, 0.3f, 0.47f, 1};
   float _near = 0.1f, _far = 100;
   Rect _viewport{0, 0, 1, 1};

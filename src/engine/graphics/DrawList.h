@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/graphics/RenderTexture.h"
 
 namespace Engine {
 
@@ -68,6 +69,8 @@ struct DrawPass {
   /// 0 is the window; N > 0 is render texture N of `targetSize` pixels.
   int target = 0;
   glm::ivec2 targetSize{0, 0};
+  /// How render texture `target` is made: its depth buffer, samples, mip-maps and filter.
+  RenderTextureDescriptor targetDescriptor;
   /// The part of the target drawn into, in its pixels from the bottom left.
   glm::ivec4 viewport{0, 0, 0, 0};
   ClearFlags clear = ClearFlags::Nothing;

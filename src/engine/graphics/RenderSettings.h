@@ -17,6 +17,8 @@ struct RenderSettings {
   float fogStart = 0, fogEnd = 300;
   /// The sky a camera with ClearFlags::Sky clears to, from the horizon to the top.
   Color skyTop{0.4f, 0.6f, 0.9f, 1}, skyHorizon{0.8f, 0.9f, 1.0f, 1};
+  /// Without a sky, a camera with ClearFlags::Sky clears to its background colour.
+  bool hasSkybox = true;
 
   static RenderSettings& Current();
 };

@@ -102,6 +102,7 @@ class Producer {
     if (const auto& texture = camera.TargetTexture()) {
       pass.target = texture->Id();
       pass.targetSize = texture->Size();
+      pass.targetDescriptor = texture->Descriptor();
     }
     const Rect viewport = camera.Viewport();
     if (viewport != Rect{0, 0, 1, 1}) {
@@ -110,9 +111,9 @@ class Producer {
       pass.viewport = glm::ivec4(glm::round(
           Vector4(viewport.x * whole.x, viewport.y * whole.y, viewport.width * whole.x, viewport.height * whole.y)));
     }
-    pass.clear = camera.Clear();
-    pass.clearColor = camera.BackgroundColor();
     const auto& settings = _app.Static<RenderSettings>();
+    pass.clear = camera.Clear() == ClearFlags::Sky && !settings.hasSkybox ? ClearFlags::SolidColor : camera.Clear();
+    pass.clearColor = camera.BackgroundColor();
     pass.skyTop = settings.skyTop;
     pass.skyHorizon = settings.skyHorizon;
     return pass;

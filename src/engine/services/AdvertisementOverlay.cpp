@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/RawInput.h"
+#include "engine/services/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -59,6 +60,7 @@ AdvertisementOverlay::AdvertisementOverlay() {
 
 AdvertisementOverlay::~AdvertisementOverlay() {
   *_alive = false;
+  _language.Dispose();
   if (Application::Exists()) Application::Current().RemoveStage(_stage);
 }
 
@@ -84,13 +86,19 @@ void AdvertisementOverlay::Build() {
 
   auto& banner = Area(root, "Banner", {0, 0}, {1, 0}, {0, 0}, {0, BannerHeight}).Owner();
   banner.AddComponent<Image>().SetColor(Ink);
-  Label(banner, "Label", "Advertisement", 40, MutedCream);
+  _labels.emplace_back(&Label(banner, "Label", "", 40, MutedCream));
   banner.SetActive(false);
   _bannerBar = Ref<SceneObject>(&banner);
 
+  auto& view = Area(root, "BannerView", {0, 1}, {1, 1}).Owner();
+  view.AddComponent<Image>().SetColor(Ink);
+  _labels.emplace_back(&Label(view, "Label", "", 40, MutedCream));
+  view.SetActive(false);
+  _bannerView = Ref<SceneObject>(&view);
+
   auto& cover = Area(root, "Cover", {0, 0}, {1, 1}).Owner();
   cover.AddComponent<Image>().SetColor(Ink);
-  Label(cover, "Label", "Advertisement", 64, MutedCream);
+  _labels.emplace_back(&Label(cover, "Label", "", 64, MutedCream));
   auto& countdownArea = Area(cover, "Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {-150, -300}, {150, -120});
   _countdown = Ref<Text>(&Label(countdownArea.Owner(), "Seconds", "", 120, MutedCream));
   auto& cross = Area(cover, "Cross", {1, 1}, {1, 1}, {-190, -190}, {-50, -50}).Owner();
@@ -99,72 +107,47 @@ void AdvertisementOverlay::Build() {
   _cross = Ref<SceneObject>(&cross);
   cover.SetActive(false);
   _cover = Ref<SceneObject>(&cover);
+
+  _language = Localization::Current().Language.Subscribe([this](const std::string&) { Translate(); });
+}
+
+void AdvertisementOverlay::Translate() {
+  const std::string label = Localization::Current().Get(LabelKey);
+  for (auto& text : _labels)
+    if (text) text->SetText(label);
 }
 
 void AdvertisementOverlay::KeepClearOfTheScreenEdges() {
   // The banner stands on the home bar, its ink running down to the screen's edge, and the cross stays off the notch.
+  const float scale = _root->GetComponent<Canvas>()->ScaleFactor();
   const Vector4 margins = SafeMargins(*_root->GetComponent<Canvas>());
   _bannerBar->GetComponent<RectTransform>()->SetOffsetMax({0, margins.y + BannerHeight});
   _bannerBar->Children().front()->GetComponent<RectTransform>()->SetOffsetMin({0, margins.y});
   auto* cross = _cross->GetComponent<RectTransform>();
   cross->SetOffsetMin({-190 - margins.z, -190 - margins.w});
   cross->SetOffsetMax({-50 - margins.z, -50 - margins.w});
+  // The banner view's top is where the game asked, in screen pixels from the top.
+  const float top = static_cast<float>(BannerViewTop()) / scale;
+  auto* view = _bannerView->GetComponent<RectTransform>();
+  view->SetOffsetMin({0, -top - BannerHeight});
+  view->SetOffsetMax({0, -top});
 }
 
 void AdvertisementOverlay::Refresh() {
   Build();
+  if (CoveringNow() != _drawn) {
+    // A new ad came up, or the one showing closed.
+    _drawn = CoveringNow();
+    _pressedCross = false;
+    _justCovered = IsShowing();
+    _secondsLeft = _drawn == Covering::Rewarded ? RewardedSeconds : 0;
+  }
   KeepClearOfTheScreenEdges();
-  _bannerBar->SetActive(_banner);
+  _bannerBar->SetActive(BottomBannerShown());
+  _bannerView->SetActive(BannerViewShown());
   _cover->SetActive(IsShowing());
-  _countdown->Owner().SetActive(_showing == Showing::Rewarded);
-  if (_showing == Showing::Rewarded) _countdown->SetText(std::to_string(static_cast<int>(std::ceil(_secondsLeft))));
-}
-
-void AdvertisementOverlay::ShowBanner() {
-  _banner = true;
-  Refresh();
-}
-
-void AdvertisementOverlay::HideBanner() {
-  _banner = false;
-  Refresh();
-}
-
-void AdvertisementOverlay::ShowInterstitial(std::function<void()> closed) {
-  if (IsShowing()) {  // one ad at a time: the second closes at once, unseen
-    if (closed) Application::Current().Deliver(std::move(closed));
-    return;
-  }
-  _closed = std::move(closed);
-  Cover(Showing::Interstitial);
-}
-
-void AdvertisementOverlay::ShowRewarded(std::function<void(bool)> finished) {
-  if (IsShowing()) {
-    if (finished) Application::Current().Deliver([finished = std::move(finished)] { finished(false); });
-    return;
-  }
-  _finished = std::move(finished);
-  _secondsLeft = RewardedSeconds;
-  Cover(Showing::Rewarded);
-}
-
-void AdvertisementOverlay::Cover(Showing what) {
-  _showing = what;
-  _pressedCross = false;
-  _justCovered = true;
-  Refresh();
-}
-
-void AdvertisementOverlay::Close(bool watched) {
-  const Showing was = std::exchange(_showing, Showing::Nothing);
-  _secondsLeft = 0;
-  Refresh();
-  if (was == Showing::Interstitial) {
-    if (auto closed = std::exchange(_closed, {})) closed();
-  } else if (was == Showing::Rewarded) {
-    if (auto finished = std::exchange(_finished, {})) finished(watched);
-  }
+  _countdown->Owner().SetActive(_drawn == Covering::Rewarded);
+  if (_drawn == Covering::Rewarded) _countdown->SetText(std::to_string(static_cast<int>(std::ceil(_secondsLeft))));
 }
 
 bool AdvertisementOverlay::OnCross(Vector2 screenPoint) const {
@@ -198,14 +181,14 @@ void AdvertisementOverlay::TakeInput() {
   raw = RawInputQueue{};
   raw.focusLost = letGo;
   app.Static<RawWheelQueue>().delta = {0, 0};
-  if (close) Close(false);
+  if (close) EndCovering(false);
 }
 
 void AdvertisementOverlay::Tick() {
-  if (_showing != Showing::Rewarded) return;
+  if (CoveringNow() != Covering::Rewarded) return;
   _secondsLeft -= Application::Current().GetTime().UnscaledDeltaTime();
   if (_secondsLeft <= 0) {
-    Close(true);
+    EndCovering(true);
     return;
   }
   Refresh();

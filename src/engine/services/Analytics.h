@@ -10,6 +10,9 @@ class Analytics {
  public:
   using Fields = std::vector<std::pair<std::string, std::string>>;
   virtual ~Analytics() = default;
+  /// Starts the service; the application core does it once, as the game scene comes up.
+  virtual void Initialize() = 0;
+  virtual bool IsInitialized() const = 0;
   virtual void Event(const Fields& fields) = 0;
 };
 

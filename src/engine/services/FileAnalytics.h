@@ -10,12 +10,15 @@ namespace Engine {
 class FileAnalytics final : public Analytics {
  public:
   explicit FileAnalytics(std::filesystem::path dataFolder);
+  /// The file needs no start; an event before it is written all the same.
+  void Initialize() override { _initialized = true; }
+  bool IsInitialized() const override { return _initialized; }
   void Event(const Fields& fields) override;
   const std::filesystem::path& File() const { return _file; }
 
  private:
   std::filesystem::path _file;
-  bool _reported = false;
+  bool _reported = false, _initialized = false;
 };
 
 }  // namespace Engine

@@ -78,8 +78,16 @@ void MCollection::OnBuyRandomSkinItem(int pageNum) {
   int price = GetPrice(pageNum);
   if (locked.empty() || _data->Money.Value() < price) return;
 
-  _data->Money = _data->Money.Value() - price;
+  int lockedWeight = 0;
+  for (auto& item : locked) lockedWeight += item->Weight();
+  if (lockedWeight <= 0) {
+    // Only skins that are never drawn are left: the coins stay with the player.
+    LogWarning("Page " + std::to_string(pageNum) + " has no locked skin with a positive weight");
+    return;
+  }
+
   Item item = Kestrine::Common::Extensions::WeightExtension::GetRandomWeight(locked);
+  _data->Money = _data->Money.Value() - price;
   item->IsUnlocked = true;
   // Stored with the payment, so that leaving before the reveal ends loses nothing that was paid for.
   _data->OnItemUnlocked.Execute(item);

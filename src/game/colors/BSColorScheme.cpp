@@ -62,6 +62,7 @@ void BSColorScheme::ApplySchemeEnvironmentLight(const ColorSchemeConfig& scheme)
   const auto& settings = scheme.UseDefaultEnvironmentLight() ? _colorSchemes->DefaultEnvironmentLightSettings()
                                                              : scheme.EnvironmentLightSettings();
   auto& scene = Engine::RenderSettings::Current();
+  scene.hasSkybox = static_cast<bool>(settings.SkyBoxMaterial);
   if (const auto& sky = settings.SkyBoxMaterial) {
     scene.skyTop = sky->GetColor();
     scene.skyHorizon = sky->Emission();

@@ -75,10 +75,12 @@ void MColorSchemes::TakeSnapshot() {
   _defaultShadowsSettings.ShadowsStrength = light.ShadowStrength();
   _defaultShadowsSettings.ShadowsType = light.Shadows();
 
-  // The scene's sky is two colours; the snapshot keeps them as a sky material.
-  auto sky = std::make_shared<Engine::Material>(scene.skyTop);
-  sky->SetEmission(scene.skyHorizon);
-  _defaultEnvironmentLightSettings.SkyBoxMaterial = Engine::AssetReference<Engine::Material>("", sky);
+  // The scene's sky is two colours; the snapshot keeps them as a sky material, or none when the scene has no sky.
+  if (scene.hasSkybox) {
+    auto sky = std::make_shared<Engine::Material>(scene.skyTop);
+    sky->SetEmission(scene.skyHorizon);
+    _defaultEnvironmentLightSettings.SkyBoxMaterial = Engine::AssetReference<Engine::Material>("", sky);
+  }
   _defaultEnvironmentLightSettings.AmbientIntensity = scene.ambientIntensity;
 
   _defaultFogSettings.Fog = scene.fog;

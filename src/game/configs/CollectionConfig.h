@@ -5,7 +5,8 @@
 
 namespace Zelmora::Tarnwick::Configs {
 
-/// One collection page: its skins in order and the prices of its next skin. Neither list is empty.
+/// One collection page: its skins in order and the prices of its next skin. Neither list is empty; no weight is
+/// negative and at least one is positive.
 class CollectionConfig {
  public:
   std::vector<SkinItemConfig> skinItemConfigs;

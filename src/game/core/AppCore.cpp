@@ -7,6 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/reactive/Streams.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Social.h"
 #include "foundation/contracts/Container.h"
 #include "foundation/managers/Managers.h"
 #include "game/core/AppParameters.h"
@@ -25,7 +27,12 @@ Engine::ReactiveProperty<bool>& AppCore::AppInitialized() {
   return Engine::Application::Current().Static<Engine::ReactiveProperty<bool>>();
 }
 
-void AppCore::WhenCreated() { Owner().KeepAcrossSceneLoads(); }
+void AppCore::WhenCreated() {
+  Owner().KeepAcrossSceneLoads();
+  auto& app = Engine::Application::Current();
+  if (auto* social = app.Find<Engine::Social>()) social->Initialize();
+  if (auto* analytics = app.Find<Engine::Analytics>()) analytics->Initialize();
+}
 
 void AppCore::WhenStarted() { StartUp().Forget(); }
 

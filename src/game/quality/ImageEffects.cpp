@@ -1,5 +1,6 @@
 #include "game/quality/ImageEffects.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -59,8 +60,15 @@ void ImageEffects::Initialize() {
   _screenSize = _screenSizeOrigin * scale;
 
   if (!_mainCameraRT) {
-    _mainCameraRT = Engine::RenderTexture::Create(
-        glm::max(glm::ivec2(static_cast<int>(_screenSize.x), static_cast<int>(_screenSize.y)), glm::ivec2(1)));
+    Engine::RenderTextureDescriptor descriptor;
+    descriptor.size = glm::ivec2(static_cast<int>(_screenSize.x), static_cast<int>(_screenSize.y));
+    descriptor.depthBufferBits = 24;
+    descriptor.format = Engine::RenderTextureFormat::ARGB32;
+    descriptor.antiAliasing = std::max(Engine::QualitySettings::Current().AntiAliasing(), 1);
+    descriptor.useMipMap = false;
+    descriptor.filterMode = Engine::FilterMode::Bilinear;
+    descriptor.name = "Main Camera RT";
+    _mainCameraRT = Engine::RenderTexture::Create(std::move(descriptor));
     MainCamera->SetTargetTexture(_mainCameraRT);
   }
   _prevMainCamera = MainCamera;
@@ -69,6 +77,8 @@ void ImageEffects::Initialize() {
   camera.SetEnabled(true);
   camera.SetCullingMask(0);
   camera.SetClear(Engine::ClearFlags::Nothing);
+  camera.SetUseOcclusionCulling(false);
+  camera.SetAllowHdr(false);
   if (!Owner().ActiveSelf()) Owner().SetActive(true);
   Zelmora::Utils::ZelmoraLog::Log("ImageEffects initialized.");
 }

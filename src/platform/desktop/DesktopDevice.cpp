@@ -19,6 +19,7 @@
 #include "engine/services/DeviceRating.h"
 #include "engine/services/FileAnalytics.h"
 #include "engine/services/FilePreferencesStore.h"
+#include "engine/services/Social.h"
 #include "engine/services/SystemInfo.h"
 #include "platform/common/FreeTypeFont.h"
 #include "platform/desktop/AudioMixer.h"
@@ -160,6 +161,7 @@ DesktopDevice::DesktopDevice(const CommandLine& options) {
   _app->Provide<DeviceRating>(std::make_shared<MeasuredDeviceRating>());
   _app->Provide<ShaderCompiler>(std::make_shared<GlShaderCompiler>(*_renderer));
   _app->Provide<Analytics>(std::make_shared<FileAnalytics>(_dataFolder->Path()));
+  _app->Provide<Social>(std::make_shared<LocalSocial>());
   _ads = std::make_shared<AdvertisementOverlay>();
   _app->Provide<Advertisements>(_ads);
   FilePreferencesStore::Install(*_app);  // the data folder's lock already refused a second game

@@ -120,7 +120,7 @@ class GlRenderer::Device {
     bool drawsWindow = false;
     for (const DrawPass& pass : list.passes) {
       if (pass.target > 0 || (warmUp && pass.target == WarmUpTarget)) {
-        _targets.Prepare(pass.target, pass.targetSize, pass.depth);
+        _targets.Prepare(pass.target, pass.targetSize, pass.depth, pass.targetDescriptor);
       }
       drawsWindow = drawsWindow || pass.target == 0;
     }
@@ -379,8 +379,11 @@ class GlRenderer::Device {
     for (const DrawStep& step : steps) receivers = receivers || (step.mesh && step.mesh->receivesShadows);
     const bool shadows = receivers && _shadows.Update(pass, _depthProgram, _meshes);
 
-    glBindFramebuffer(GL_FRAMEBUFFER,
-                      pass.target == 0 ? 0 : _targets.Prepare(pass.target, pass.targetSize, pass.depth).framebuffer);
+    glBindFramebuffer(
+        GL_FRAMEBUFFER,
+        pass.target == 0
+            ? 0
+            : _targets.Prepare(pass.target, pass.targetSize, pass.depth, pass.targetDescriptor).framebuffer);
     const glm::ivec4 viewport = PassViewport(pass, area);
     if (viewport.z <= 0 || viewport.w <= 0) return;
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
@@ -425,6 +428,7 @@ class GlRenderer::Device {
       }
     }
     UseDepthWrite(true);
+    if (pass.target != 0) _targets.Finish(pass.target);
     CheckGl("drawing a pass");
   }
 

@@ -57,7 +57,8 @@ HeadlessDevice::HeadlessDevice(ApplicationSettings settings) : _clock(std::make_
   _app->Provide<DeviceRating>(_rating);
   _app->Provide<Advertisements>(_ads);
   _app->Provide<ShaderCompiler>(_shaders);
-  _app->Provide<Analytics>(std::make_shared<FileAnalytics>(_app->Settings().dataFolder));
+  _app->Provide<Analytics>(std::make_shared<RecordingAnalytics>(_app->Settings().dataFolder, _started));
+  _app->Provide<Social>(std::make_shared<RecordingSocial>(_started));
   // There is no window to read the art, so the art that each frame names is checked here as the window would need it.
   _app->OnStage(FrameStage::Draw, [this, art = std::make_shared<ArtCheck>(_app->Settings().assetFolder)] {
     art->Check(_app->Static<DrawListBuilder>().Build());

@@ -34,6 +34,7 @@ class HeadlessDevice {
   FixedDeviceRating& Rating() { return *_rating; }
   RecordingAdvertisements& Ads() { return *_ads; }
   CountingShaderCompiler& Shaders() { return *_shaders; }
+  const ServiceStarts& Started() const { return *_started; }
 
   /// One frame of `seconds` of real time.
   void Frame(double seconds = FrameTime);
@@ -72,6 +73,7 @@ class HeadlessDevice {
   std::shared_ptr<FixedDeviceRating> _rating = std::make_shared<FixedDeviceRating>();
   std::shared_ptr<RecordingAdvertisements> _ads = std::make_shared<RecordingAdvertisements>();
   std::shared_ptr<CountingShaderCompiler> _shaders = std::make_shared<CountingShaderCompiler>();
+  std::shared_ptr<ServiceStarts> _started = std::make_shared<ServiceStarts>();
   std::filesystem::path _ownFolder;
 };
 

@@ -33,23 +33,4 @@ void ScriptedWebRequests::Send(WebRequest request, Done done) {
   });
 }
 
-void RecordingAdvertisements::Cache(AdKind kind) {
-  calls.push_back(kind == AdKind::Interstitial ? "CacheInterstitial" : "CacheRewarded");
-}
-
-void RecordingAdvertisements::ShowInterstitial(std::function<void()> closed) {
-  calls.push_back("ShowInterstitial");
-  _closed = closed ? std::move(closed) : [] {};
-}
-
-void RecordingAdvertisements::ShowRewarded(std::function<void(bool)> finished) {
-  calls.push_back("ShowRewarded");
-  _finished = finished ? std::move(finished) : [](bool) {};
-}
-
-void RecordingAdvertisements::Close(bool watched) {
-  if (auto closed = std::exchange(_closed, {})) closed();
-  if (auto finished = std::exchange(_finished, {})) finished(watched);
-}
-
 }  // namespace Engine

@@ -1,15 +1,19 @@
 #pragma once
 // The headless device's services: they play nothing and show nothing, and remember every call for tests.
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/graphics/ShaderVariantCollection.h"
-#include "engine/services/Advertisements.h"
+#include "engine/services/AdNetworkStandIn.h"
 #include "engine/services/Audio.h"
 #include "engine/services/DeviceRating.h"
+#include "engine/services/FileAnalytics.h"
+#include "engine/services/Social.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/services/Vibration.h"
 #include "engine/services/WebRequests.h"
@@ -84,27 +88,53 @@ class CountingShaderCompiler final : public ShaderCompiler {
   int warmUps = 0, variants = 0;
 };
 
-/// Every ad is loaded at once; the test closes what is showing.
-class RecordingAdvertisements final : public Advertisements {
- public:
-  void ShowBanner() override { _banner = true, calls.push_back("ShowBanner"); }
-  void HideBanner() override { _banner = false, calls.push_back("HideBanner"); }
-  bool IsBannerShown() const override { return _banner; }
-  bool IsLoaded(AdKind kind) const override { return loaded.count(kind) ? loaded.at(kind) : true; }
-  void Cache(AdKind kind) override;
-  void ShowInterstitial(std::function<void()> closed) override;
-  void ShowRewarded(std::function<void(bool)> finished) override;
-  bool IsShowing() const override { return _closed || _finished; }
-  /// Closes the interstitial or ends the rewarded video (`watched`: it ran to its end).
-  void Close(bool watched = true);
+/// The platform services that were started, in the order they were: "Social", "Analytics".
+using ServiceStarts = std::vector<std::string>;
 
-  std::vector<std::string> calls;
-  std::map<AdKind, bool> loaded;
+class RecordingSocial final : public Social {
+ public:
+  explicit RecordingSocial(std::shared_ptr<ServiceStarts> starts) : _starts(std::move(starts)) {}
+  void Initialize() override {
+    _initialized = true;
+    _starts->push_back("Social");
+  }
+  bool IsInitialized() const override { return _initialized; }
 
  private:
-  bool _banner = false;
-  std::function<void()> _closed;
-  std::function<void(bool)> _finished;
+  std::shared_ptr<ServiceStarts> _starts;
+  bool _initialized = false;
+};
+
+/// The file analytics of the data folder, with its start recorded.
+class RecordingAnalytics final : public Analytics {
+ public:
+  RecordingAnalytics(std::filesystem::path dataFolder, std::shared_ptr<ServiceStarts> starts)
+      : _file(std::move(dataFolder)), _starts(std::move(starts)) {}
+  void Initialize() override {
+    _file.Initialize();
+    _starts->push_back("Analytics");
+  }
+  bool IsInitialized() const override { return _file.IsInitialized(); }
+  void Event(const Fields& fields) override { _file.Event(fields); }
+
+ private:
+  FileAnalytics _file;
+  std::shared_ptr<ServiceStarts> _starts;
+};
+
+/// The network's stand-in with every call recorded in order; what it serves is loaded at once and is no precache
+/// unless `loaded` or `precache` say otherwise. The test closes what is showing.
+class RecordingAdvertisements final : public AdNetworkStandIn {
+ public:
+  bool IsLoaded(AdKind kind) const override {
+    const auto found = loaded.find(kind);
+    return AdNetworkStandIn::IsLoaded(kind) && (found == loaded.end() || found->second);
+  }
+  bool IsPrecache(AdKind kind) const override { return precache.count(kind) > 0 && precache.at(kind); }
+  /// Closes the interstitial or ends the rewarded video (`watched`: it ran to its end).
+  void Close(bool watched = true) { EndCovering(watched); }
+
+  std::map<AdKind, bool> loaded, precache;
 };
 
 }  // namespace Engine

@@ -1,0 +1,104 @@
+// The advertisement adapter: its start-up calls to the network in order, the check of the account key, and the
+// calls it makes for interstitials and banners.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "GameFixture.h"
+#include "engine/graphics/Screen.h"
+#include "game/ads/AdsManager.h"
+
+namespace Tests {
+
+namespace {
+std::vector<std::string> Names(const Engine::RecordingAdvertisements& ads) {
+  std::vector<std::string> names;
+  for (auto& call : ads.calls) names.push_back(call.name);
+  return names;
+}
+
+struct AdsGame {
+  GameFixture game;
+  AdsManager* ads = nullptr;
+  explicit AdsGame(Engine::ApplicationSettings settings = TestSettings()) : game(nullptr, std::move(settings)) {
+    ads = &game.device->App().CreateObject("Ads").AddComponent<AdsManager>();
+    game.device->Frames(2);
+  }
+  Engine::RecordingAdvertisements& Network() { return game.device->Ads(); }
+};
+}  // namespace
+
+TEST(AdsManager, StartingUpAsksForConsentThenStartsTheNetworkAndShowsTheBanner) {
+  AdsGame ads;
+  EXPECT_EQ(Names(ads.Network()),
+            (std::vector<std::string>{"RequestConsentInfoUpdate", "MuteVideosIfCallsMuted", "Initialize",
+                                      "SetRewardedVideoListener", "SetInterstitialListener", "ShowBanner"}));
+  EXPECT_EQ(ads.Network().calls[1].arguments, "true");
+  EXPECT_EQ(ads.Network().calls[2].arguments, "135 consent") << "interstitial, banner and rewarded video";
+  EXPECT_EQ(ads.Network().calls[5].arguments, "default");
+  EXPECT_EQ(ads.Network().AppKey(), "0123456789abcdef0123456789abcdef0123456789abcdef");
+  EXPECT_EQ(ads.ads->currentConsent.status, Engine::AdConsent::Status::Personalized) << "answered the next frame";
+  EXPECT_TRUE(ads.Network().IsBannerShown());
+  EXPECT_EQ(ads.game.CountProblems(), 0);
+}
+
+TEST(AdsManager, AKeyThatIsNotFortyEightLowercaseHexDigitsStartsNothingAndIsNeverLogged) {
+  for (std::string key : {"0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF", "0123456789abcdef",
+                          "0123456789abcdef0123456789abcdef0123456789abcdeg", ""}) {
+    auto settings = TestSettings();
+    auto folder = std::filesystem::temp_directory_path() / ("tarnwick-adkey-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "config");
+    std::ofstream(folder / "config" / "Advertising.json") << R"({"appKey": ")" << key << R"("})";
+    settings.assetFolder = folder;
+    {
+      AdsGame ads(settings);
+      EXPECT_TRUE(ads.Network().calls.empty()) << key;
+      EXPECT_FALSE(ads.Network().IsInitialized());
+      EXPECT_GE(ads.game.CountLogs("config/Advertising.json", Engine::LogType::Error), 1) << key;
+      EXPECT_EQ(ads.game.CountLogs("appKey must be 48 lowercase hexadecimal digits"), 1);
+      if (!key.empty()) {
+        EXPECT_EQ(ads.game.CountLogs(key), 0) << "the key itself stays out of the log";
+      }
+    }
+    std::filesystem::remove_all(folder);
+  }
+}
+
+TEST(AdsManager, AnInterstitialShowsOnlyWhenOneIsLoadedAndNoPrecache) {
+  AdsGame ads;
+  ads.game.device->Play(41);
+  struct Case {
+    bool loaded, precache;
+    const char* call;
+  };
+  for (auto [loaded, precache, call] : {Case{true, false, "ShowInterstitial"}, Case{false, false, "CacheInterstitial"},
+                                        Case{true, true, "CacheInterstitial"}}) {
+    ads.Network().loaded[Engine::AdKind::Interstitial] = loaded;
+    ads.Network().precache[Engine::AdKind::Interstitial] = precache;
+    ads.Network().calls.clear();
+    ads.ads->interstitialTimerReady = true;
+    ads.ads->ShowInterstitial();
+    ASSERT_EQ(ads.Network().calls.size(), 1u);
+    EXPECT_EQ(ads.Network().calls[0].name, call) << loaded << precache;
+    EXPECT_FALSE(ads.ads->interstitialTimerReady) << "the timer starts again";
+    if (ads.Network().IsShowing()) ads.Network().Close();
+  }
+}
+
+TEST(AdsManager, TheBannerIsDestroyedAndTheBannerViewStandsATenthOfTheScreenAboveTheBottom) {
+  AdsGame ads;
+  Engine::Screen::Set({1080, 2340}, 420, {});
+  ads.Network().calls.clear();
+  ads.ads->DestroyBanner();
+  EXPECT_FALSE(ads.Network().IsBannerShown());
+  ads.ads->ShowBannerView();
+  EXPECT_TRUE(ads.Network().IsBannerShown());
+  ads.ads->HideBannerView();
+  EXPECT_FALSE(ads.Network().IsBannerShown());
+  ASSERT_EQ(Names(ads.Network()), (std::vector<std::string>{"DestroyBanner", "ShowBannerView", "HideBannerView"}));
+  EXPECT_EQ(ads.Network().calls[1].arguments, "2106 -2 default");
+}
+
+}  // namespace Tests

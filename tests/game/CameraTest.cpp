@@ -1,0 +1,49 @@
+// The camera manager: the fit of the orthographic size to the screen, and a manager without its camera.
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "engine/RegisterEngineTypes.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "game/camera/MCamera.h"
+
+using Zelmora::Tarnwick::AppManagers::MCamera;
+
+namespace Tests {
+
+namespace {
+void Place(GameFixture& game, const std::string& scene) {
+  auto& registry = game.device->App().Static<Engine::TypeRegistry>();
+  if (!registry.Find<Engine::Camera>()) Engine::RegisterTypes(registry);
+  Engine::AssetDatabase::Current().Instantiate(*Engine::AssetDatabase::Current().LoadTemplate(scene));
+  game.device->Frames(2);
+}
+}  // namespace
+
+TEST(Camera, TheFitKeepsTheWidthOfThePortraitReference) {
+  // The editor's size 10 is for 1080 x 1920; the visible width stays on any screen.
+  struct Case {
+    glm::ivec2 screen;
+    float size;
+  };
+  for (auto [screen, size] : {Case{{1080, 2340}, 12.1875f}, Case{{1080, 1920}, 10}, Case{{720, 1280}, 10},
+                              Case{{1080, 2160}, 11.25f}, Case{{1536, 2048}, 7.5f}}) {
+    GameFixture game;
+    Engine::Screen::Set(screen, 420, {});
+    Place(game, "CameraManager");
+    auto& camera = game.Get<MCamera>();
+    EXPECT_FLOAT_EQ(camera.MainCamera()->OrthographicSize(), size) << screen.x << " x " << screen.y;
+    EXPECT_EQ(&camera.CamT(), &camera.MainCamera()->GetTransform());
+    EXPECT_EQ(game.CountProblems(), 0);
+  }
+}
+
+TEST(Camera, AManagerWithoutItsCameraSaysSoAndNeverRegisters) {
+  GameFixture game;
+  Place(game, "CameraManagerWithoutCamera");
+  EXPECT_EQ(game.CountLogs("[CameraManager]: Main camera is not stated", Engine::LogType::Error), 1);
+  EXPECT_EQ(Kestrine::Common::ManagersCore::Managers::Resolve<MCamera>(), nullptr);
+}
+
+}  // namespace Tests
