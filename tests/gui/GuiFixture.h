@@ -1,6 +1,7 @@
 #pragma once
 // A headless device with a GUI scene: the pool "GuiPool" holding one preloaded copy of each test controller and
 // the backdrop, and the static canvas (sorting order 10) with its fade overlay and the GUI manager.
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -99,8 +100,8 @@ struct GuiFixture : Tests::AssetFolder {
                                        animation + "\"" + extra + "}]}");
   }
 
-  /// Loads the scene and runs its first frame, in which the manager starts.
-  void Start() {
+  /// Loads the scene and runs its first frame, in which the manager starts; `alter` may change the templates first.
+  void Start(const std::function<void()>& alter = {}) {
     WriteController("Panel", "None");
     WriteController("MainScreen", "None");
     WriteController("OtherScreen", "None");
@@ -116,6 +117,7 @@ struct GuiFixture : Tests::AssetFolder {
     for (auto name : {"Panel", "MainScreen", "OtherScreen", "FirstDialog", "SecondDialog", "FadingDialog",
                       "PoppingDialog", "AnimatedDialog", "BareDialog", "Modal"})
       templates += std::string(templates.empty() ? "" : ", ") + R"({"template": "gui/)" + name + R"(", "preload": 1})";
+    if (alter) alter();
     Write("scenes/Main.json", R"({"children": [
       {"name": "Pool", "components": [{"type": "SpawnPool", "poolName": "GuiPool", "templates": [)" +
                                   templates + R"(]}]},

@@ -1,6 +1,7 @@
 // The screen stack: display modes, sorting orders and the backdrop, hiding, the back key and pooled instances.
 #include <gtest/gtest.h>
 
+#include "../engine/LogRecording.h"
 #include "GuiFixture.h"
 #include "engine/input/RawInput.h"
 
@@ -12,6 +13,18 @@ namespace {
 struct GuiStack : ::testing::Test, GuiFixture {
   GuiStack() { Start(); }
 };
+
+struct BrokenGuiPool : ::testing::Test, GuiFixture {};
+
+TEST_F(BrokenGuiPool, ATemplateWithoutItsControllerIsRefusedWithItsFileNamed) {
+  Tests::LogRecording log;
+  Start([this] { Write("gui/OtherScreen.json", R"({"name": "Renamed", "components": [{"type": "RectTransform"}]})"); });
+  EXPECT_EQ(manager->Show<OtherScreen>(DisplayMode::Screen), nullptr);
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("gui/OtherScreen.json: GuiPool template Renamed has no controller"), std::string::npos)
+      << log.Errors()[0];
+  EXPECT_NE(manager->Show<MainScreen>(DisplayMode::Screen), nullptr) << "the stack goes on";
+}
 
 TEST_F(GuiStack, TheContractPublishesTheManagerAndAForwardDeclaredTypeOpensItsTemplate) {
   ASSERT_NE(manager, nullptr);

@@ -1,6 +1,8 @@
 #include "engine/assets/JsonView.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -112,10 +114,15 @@ bool JsonView::Bool() const {
 }
 
 std::int64_t JsonView::Int() const {
-  if (_node->is_number_integer()) return _node->get<std::int64_t>();
-  if (_node->is_number_float()) {
-    double value = _node->get<double>();
-    if (value == static_cast<double>(static_cast<std::int64_t>(value))) return static_cast<std::int64_t>(value);
+  if (_node->is_number_unsigned()) {
+    if (_node->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+      return _node->get<std::int64_t>();
+  } else if (_node->is_number_integer()) {
+    return _node->get<std::int64_t>();
+  } else if (_node->is_number_float()) {
+    // Only a whole number inside the integer range converts: casting any other double is undefined.
+    const double value = _node->get<double>();
+    if (std::trunc(value) == value && value >= -0x1p63 && value < 0x1p63) return static_cast<std::int64_t>(value);
   }
   Expected("an integer");
 }

@@ -123,6 +123,11 @@ bool SpawnPool::IsSpawned(const SceneObject& copy) const {
   return const_cast<SpawnPool*>(this)->Owning(copy) != nullptr;
 }
 
+std::shared_ptr<const Template> SpawnPool::TemplateOf(const SceneObject& copy) const {
+  auto* stock = const_cast<SpawnPool*>(this)->Owning(copy);
+  return stock ? stock->prefab : nullptr;
+}
+
 void SpawnPool::Despawn(SceneObject& copy) {
   auto* stock = Owning(copy);
   if (!stock) {

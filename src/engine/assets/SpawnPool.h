@@ -46,6 +46,8 @@ class SpawnPool final : public Behaviour {
   /// Deactivates a copy this pool handed out and keeps it; anything else is an error in the log.
   void Despawn(SceneObject& copy);
   bool IsSpawned(const SceneObject& copy) const;
+  /// The template of a copy this pool handed out; nullptr for anything else.
+  std::shared_ptr<const Template> TemplateOf(const SceneObject& copy) const;
   /// Copies of that template waiting in the pool.
   int FreeCount(const Template& prefab) const;
 

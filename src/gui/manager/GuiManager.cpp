@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/SpawnPool.h"
+#include "engine/assets/Template.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Log.h"
@@ -251,7 +252,10 @@ GuiControllerBase* GuiManager::ShowOnStack(const GuiType& type, DisplayMode mode
       break;
     }
   if (!controller) {
-    ZelmoraLog::LogErrorFormat("GuiPool template {0} has no controller {1}", guiObject->Name(), type.FullName());
+    // The file is named, so that a designer who broke the template finds it.
+    auto prefab = _templatePool ? _templatePool->TemplateOf(*guiObject) : nullptr;
+    ZelmoraLog::LogErrorFormat("{0}: GuiPool template {1} has no controller {2}", prefab ? prefab->File() : "",
+                               guiObject->Name(), type.FullName());
     if (_templatePool) _templatePool->Despawn(*guiObject);
     return nullptr;
   }
