@@ -8,6 +8,7 @@
 #include <set>
 
 #include "MechanicsGame.h"
+#include "engine/assets/AssetError.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "mechanics/elevator/CElevator.h"
@@ -15,6 +16,7 @@
 #include "mechanics/hold/CHoldTimer.h"
 #include "mechanics/movable/CMovableItem.h"
 #include "mechanics/swipe/CSwipeDetector.h"
+#include "mechanics/tap/CClickedSprite.h"
 
 namespace Tests {
 
@@ -526,6 +528,52 @@ TEST(BrokenLevelData, AnUnknownItemKindIsAnErrorThatNamesTheTemplateAndTheField)
     std::string text = error.what();
     EXPECT_NE(text.find("BrokenItem"), std::string::npos) << text;
     EXPECT_NE(text.find("_itemType"), std::string::npos) << text;
+  }
+}
+
+// Item and picture kinds may be given by their declared numbers, gaps and all, as well as by name; any other number
+// is an error that names the template and the place.
+TEST(LevelData, ItemAndPictureKindsTakeTheirDeclaredNumbers) {
+  struct KindCase {
+    const char* kind;  // a JSON value
+    int item;          // the ItemType it gives, or -1 for an error
+    int sprite;        // the SpriteType it gives, or -1 for an error
+  };
+  const KindCase cases[] = {{"0", 0, 0},       {"2", 2, -1},     {"4", 4, 4},          {"6", 6, 6},
+                            {"8", 8, -1},      {"4.0", 4, 4},    {"1", -1, -1},        {"3", -1, -1},
+                            {"5", -1, -1},     {"-2", -1, -1},   {"9", -1, -1},        {"0.5", -1, -1},
+                            {"1e300", -1, -1}, {"true", -1, -1}, {R"("Bolt")", 4, -1}, {R"("Rotate")", -1, 6}};
+  MechanicsGame game;
+  const auto folder = game.device.App().Settings().assetFolder;
+  int written = 0;
+  for (auto& kind : cases) {
+    for (const bool item : {true, false}) {
+      SCOPED_TRACE(std::string(item ? "_itemType " : "_spriteType ") + kind.kind);
+      const std::string name = "Kinds" + std::to_string(written++);
+      std::ofstream(folder / (name + ".json"))
+          << (item ? std::string(R"({"name": "Kinds", "children": [{"name": "Item", "components": [
+                       {"type": "CircleCollider", "radius": 0.5, "isTrigger": true},
+                       {"type": "CPickedItem", "_collider": "Item", "_itemType": )")
+                   : std::string(R"({"name": "Kinds", "children": [{"name": "Item", "components": [
+                       {"type": "SpriteRenderer", "sprite": "art/levels/dial.svg"},
+                       {"type": "CClickedSprite", "_sprite": "Item", "_spriteType": )"))
+          << kind.kind << "}]}]}";
+      const int expected = item ? kind.item : kind.sprite;
+      try {
+        auto& placed =
+            Engine::AssetDatabase::Current().Instantiate(*Engine::AssetDatabase::Current().LoadTemplate(name));
+        auto& object = *placed.Find("Item");
+        EXPECT_EQ(item ? static_cast<int>(object.GetComponent<CPickedItem>()->GetItemType())
+                       : static_cast<int>(object.GetComponent<CClickedSprite>()->GetSpriteType()),
+                  expected);
+        placed.Destroy();
+      } catch (const Engine::AssetError& error) {
+        const std::string text = error.what();
+        EXPECT_EQ(expected, -1) << text;
+        const auto place = "assets/" + name + ".json: /children/0/components/1/" + (item ? "_itemType" : "_spriteType");
+        EXPECT_NE(text.find(place), std::string::npos) << text;
+      }
+    }
   }
 }
 
