@@ -181,6 +181,34 @@ TEST(RotationFaults, TheDirectionOfATurnIsDrawnAnewForEveryTap) {
   EXPECT_EQ(directions.size(), 2u) << "every first tap turned the same way";
 }
 
+// A rotating picture whose renderer sits on a child: the tap turns the picture's own object, which carries the
+// collider and the rotation that decides whether it is upright, and the child turns with it.
+TEST(RotationFaults, ATurnTurnsThePicturesOwnObjectNotItsRenderers) {
+  MechanicsGame game(Templates{{"Turning", R"({"name": "Turning", "children": [{"name": "Dial", "layer": "Activate",
+    "position": [0, 0.5, 11], "rotation": [0, 0, 180], "components": [{"type": "CircleCollider", "radius": 1.12},
+      {"type": "CClickedSprite", "_sprite": "Dial/Face", "_spriteType": "Rotate"}, {"type": "CRotateChanger"}],
+    "children": [{"name": "Face", "components": [{"type": "SpriteRenderer", "sprite": "art/levels/dial.svg"}]}]}]})"}});
+  game.Reach(1);
+  game.Launch();
+  auto& placed =
+      Engine::AssetDatabase::Current().Instantiate(*Engine::AssetDatabase::Current().LoadTemplate("Turning"));
+  game.device.Frames(3);
+  auto& dial = *placed.Find("Dial");
+  auto& face = *placed.Find("Dial/Face");
+  const auto at = MechanicsGame::At(dial.GetTransform().Position());
+  game.device.Tap(at);
+  game.device.Play(0.15);
+  EXPECT_NEAR(DialTilt(dial), std::sin(3.14159265f / 4), 1e-4f) << "a quarter turn from half a turn";
+  for (int taps = 0; taps < 200 && DialTilt(dial) > 1e-6f; ++taps) {
+    game.device.Tap(at);
+    game.device.Play(0.15);
+  }
+  ASSERT_LE(DialTilt(dial), 1e-6f) << "never upright";
+  EXPECT_LE(std::abs(face.GetTransform().LocalRotation().z), 1e-6f) << "the renderer's own object turned";
+  EXPECT_TRUE(game.device.PlayUntil([&] { return game.opens > 0; }, 2))
+      << "the upright picture faded and opened nothing";
+}
+
 TEST(MatchingFaults, ASolvedMatchingPuzzleTakesNoMoreTaps) {
   MechanicsGame game;
   game.Reach(4);
