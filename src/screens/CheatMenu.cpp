@@ -5,6 +5,7 @@
 #include "foundation/logging/ZelmoraLog.h"
 #include "foundation/scene/SceneObjectExtensions.h"
 #include "screens/CheatLogic.h"
+#include "screens/RequiredTemplate.h"
 
 namespace Zelmora::Tarnwick::Gui {
 
@@ -41,19 +42,14 @@ void CheatMenu::Rebuild() {
   for (auto& view : _views)
     if (view) view->Owner().Destroy();
   _views.clear();
-  auto make = [this]() -> CheatItemView* {
-    return ::SceneObjectExtensions::InstantiateInParent<CheatItemView>(*_itemTemplate, *_itemsContainer);
+  auto& entry = RequiredTemplate<CheatItemView>(_itemTemplate, "CheatMenu._itemTemplate");
+  auto make = [this, &entry]() -> CheatItemView& {
+    auto& view = *::SceneObjectExtensions::InstantiateInParent<CheatItemView>(entry, *_itemsContainer);
+    _views.emplace_back(view);
+    return view;
   };
-  if (!_path.empty())
-    if (auto* back = make()) {
-      back->InitAsBack(*this, _path.back());
-      _views.emplace_back(back);
-    }
-  for (auto& child : _current->Items)
-    if (auto* view = make()) {
-      view->Init(*this, child);
-      _views.emplace_back(view);
-    }
+  if (!_path.empty()) make().InitAsBack(*this, _path.back());
+  for (auto& child : _current->Items) make().Init(*this, child);
 }
 
 void CheatMenu::OnForward(std::shared_ptr<CheatItem> item) {

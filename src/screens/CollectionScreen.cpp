@@ -10,6 +10,7 @@
 #include "game/configs/CollectionConfig.h"
 #include "game/feedback/Sound.h"
 #include "game/feedback/Vibrations.h"
+#include "screens/RequiredTemplate.h"
 
 namespace Zelmora::Tarnwick::Gui {
 
@@ -53,17 +54,21 @@ Engine::Task<> CollectionScreen::StartUp() {
   _data = co_await Managers::ResolveAsync<AppManagers::MData>();
   _collection = co_await Managers::ResolveAsync<AppManagers::MCollection>();
   if (!_config || !_data || !_collection) co_return;
+  // Checked before anything is built, so that a broken template leaves no half-filled pages behind.
+  auto& dotTemplate = RequiredTemplate(pageToggleTemplate, "CollectionScreen.pageToggleTemplate");
+  auto& pageCopy = RequiredTemplate(pageTemplate, "CollectionScreen.pageTemplate");
+  auto& viewTemplate = RequiredTemplate<UICollectionItem>(itemTemplate, "CollectionScreen.itemTemplate");
 
   _items.clear();
   for (auto& page : _collection->Items) {
-    _dots.emplace_back(&::SceneObjectExtensions::InstantiateInParent(*pageToggleTemplate, paginationParent->Owner()));
+    _dots.emplace_back(&::SceneObjectExtensions::InstantiateInParent(dotTemplate, paginationParent->Owner()));
     auto& views = _items.emplace_back();
-    auto& pageObject = ::SceneObjectExtensions::InstantiateInParent(*pageTemplate, pagesParent->Owner());
+    auto& pageObject = ::SceneObjectExtensions::InstantiateInParent(pageCopy, pagesParent->Owner());
     for (auto& item : page) {
-      auto* view = ::SceneObjectExtensions::InstantiateInParent<UICollectionItem>(*itemTemplate, pageObject);
+      auto& view = *::SceneObjectExtensions::InstantiateInParent<UICollectionItem>(viewTemplate, pageObject);
       auto data = _data;
       const int id = item->Id;
-      view->Init(id, item->Preview, [data, id] { data->SelectedSkinId = id; }).Forget();
+      view.Init(id, item->Preview, [data, id] { data->SelectedSkinId = id; }).Forget();
       views.emplace_back(view);
     }
   }
@@ -109,7 +114,7 @@ Engine::Task<> CollectionScreen::Init() {
   const auto& selected = _collection->SelectedItem.Value();
   _data->SelectedSkinId.SetValueAndForceNotify(selected ? selected->Id : _data->SelectedSkinId.Value());
 
-  if (auto* container = _items.front().front()->Owner().Parent())
+  if (auto* container = _items.empty() || _items.front().empty() ? nullptr : _items.front().front()->Owner().Parent())
     if (auto* rect = container->GetComponent<Engine::RectTransform>())
       viewport->SetSizeDelta({viewport->SizeDelta().x, rect->LocalRect().height});
   UpdateBuyButton();
@@ -167,7 +172,7 @@ Engine::Task<> CollectionScreen::SkinRandomizer() {
   for (int n = 0; n < steps; ++n) {
     std::vector<Engine::Ref<UICollectionItem>> candidates;
     for (auto& view : lockedViews)
-      if (view.TryGet() != previous) candidates.push_back(view);
+      if (view && view.TryGet() != previous) candidates.push_back(view);
     if (candidates.empty()) break;
     auto& next = Kestrine::Common::Extensions::IListExtension::RandomElement(candidates);
     const float duration = winAnimationSpeedCurve.Evaluate(static_cast<float>(n) / static_cast<float>(steps)) / 5;

@@ -44,14 +44,11 @@ void SpecialButton::Lock(bool locked, const void* lockOwner) {
   SetEnabled(_locks.empty());
 }
 
-void SpecialButton::AddBeforeClickListner(std::function<void()> action) { BeforeClick.push_back(std::move(action)); }
+void SpecialButton::AddBeforeClickListner(Action action) { BeforeClick.push_back(std::move(action)); }
 
-void SpecialButton::RemoveBeforeClickListner(const std::function<void()>& action) {
-  // Actions have no identity of their own: the one whose target is the same callable goes.
-  auto found = std::find_if(BeforeClick.begin(), BeforeClick.end(), [&](const std::function<void()>& listed) {
-    return listed.target_type() == action.target_type();
-  });
-  if (found != BeforeClick.end()) BeforeClick.erase(found);
+void SpecialButton::RemoveBeforeClickListner(const Action& action) {
+  auto found = std::find(BeforeClick.rbegin(), BeforeClick.rend(), action);
+  if (found != BeforeClick.rend()) BeforeClick.erase(std::next(found).base());
 }
 
 void SpecialButton::OnPointerDown(Engine::PointerEventData& data) {
@@ -85,8 +82,7 @@ void SpecialButton::OnPointerExit(Engine::PointerEventData&) { CancelCalls(LongP
 void SpecialButton::OnPointerClick(Engine::PointerEventData& data) {
   if (!(HandlesLongPress && held)) {
     auto actions = BeforeClick;
-    for (auto& action : actions)
-      if (action) action();
+    for (auto& action : actions) action();
     Button::OnPointerClick(data);
   }
   AppManagers::Sound::PlaySound(ClickSound);

@@ -1,6 +1,9 @@
 #pragma once
+#include <concepts>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/assets/TypeBuilder.h"
@@ -20,6 +23,24 @@ namespace Zelmora::Tarnwick::Gui {
 /// owner holds a lock on it.
 class SpecialButton : public Engine::Button, public ::Zelmora::Gui::GuiPool::IPoolable {
  public:
+  /// A hook run before a click. Copies of one action are that action, to be removed again by any of them; two
+  /// actions made apart are two, even when they were made from the same code.
+  class Action {
+   public:
+    Action() = default;
+    template <class F>
+    requires std::invocable<F&> &&(!std::same_as<std::remove_cvref_t<F>, Action>)Action(F function)
+        : _call(std::make_shared<const std::function<void()>>(std::move(function))) {}
+
+    void operator()() const {
+      if (_call && *_call) (*_call)();
+    }
+    friend bool operator==(const Action&, const Action&) = default;
+
+   private:
+    std::shared_ptr<const std::function<void()>> _call;
+  };
+
   std::string TutorialName;
   bool LockOnBatch = true;
   bool DesaturateTextOnLock = false;
@@ -30,7 +51,7 @@ class SpecialButton : public Engine::Button, public ::Zelmora::Gui::GuiPool::IPo
   Engine::Ref<Engine::RectTransform> ScaleTarget;
   Engine::ReactiveCommand<> onLongPress;
   bool held = false;
-  std::vector<std::function<void()>> BeforeClick;
+  std::vector<Action> BeforeClick;
   bool EnableAnimation = true;
   Engine::Vector2 AnimationPivot{0.5f, 0.5f};
 
@@ -50,8 +71,9 @@ class SpecialButton : public Engine::Button, public ::Zelmora::Gui::GuiPool::IPo
   /// The button is enabled exactly while no owner holds a lock.
   void Lock(bool locked, const void* lockOwner);
   void SetButtonName(const std::string& tutName) { TutorialName = tutName; }
-  void AddBeforeClickListner(std::function<void()> action);
-  void RemoveBeforeClickListner(const std::function<void()>& action);
+  void AddBeforeClickListner(Action action);
+  /// Removes the action, the one added last when it was added more than once; nothing when it is not there.
+  void RemoveBeforeClickListner(const Action& action);
   bool PointerPressed() const { return _pointerPressed; }
 
  private:

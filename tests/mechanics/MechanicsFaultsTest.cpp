@@ -8,6 +8,7 @@
 #include <set>
 
 #include "MechanicsGame.h"
+#include "engine/assets/AssetError.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "mechanics/elevator/CElevator.h"
@@ -15,6 +16,7 @@
 #include "mechanics/hold/CHoldTimer.h"
 #include "mechanics/movable/CMovableItem.h"
 #include "mechanics/swipe/CSwipeDetector.h"
+#include "mechanics/tap/CClickedSprite.h"
 
 namespace Tests {
 
@@ -177,6 +179,34 @@ TEST(RotationFaults, TheDirectionOfATurnIsDrawnAnewForEveryTap) {
     directions.insert(turned > 0 ? 1 : -1);
   }
   EXPECT_EQ(directions.size(), 2u) << "every first tap turned the same way";
+}
+
+// A rotating picture whose renderer sits on a child: the tap turns the picture's own object, which carries the
+// collider and the rotation that decides whether it is upright, and the child turns with it.
+TEST(RotationFaults, ATurnTurnsThePicturesOwnObjectNotItsRenderers) {
+  MechanicsGame game(Templates{{"Turning", R"({"name": "Turning", "children": [{"name": "Dial", "layer": "Activate",
+    "position": [0, 0.5, 11], "rotation": [0, 0, 180], "components": [{"type": "CircleCollider", "radius": 1.12},
+      {"type": "CClickedSprite", "_sprite": "Dial/Face", "_spriteType": "Rotate"}, {"type": "CRotateChanger"}],
+    "children": [{"name": "Face", "components": [{"type": "SpriteRenderer", "sprite": "art/levels/dial.svg"}]}]}]})"}});
+  game.Reach(1);
+  game.Launch();
+  auto& placed =
+      Engine::AssetDatabase::Current().Instantiate(*Engine::AssetDatabase::Current().LoadTemplate("Turning"));
+  game.device.Frames(3);
+  auto& dial = *placed.Find("Dial");
+  auto& face = *placed.Find("Dial/Face");
+  const auto at = MechanicsGame::At(dial.GetTransform().Position());
+  game.device.Tap(at);
+  game.device.Play(0.15);
+  EXPECT_NEAR(DialTilt(dial), std::sin(3.14159265f / 4), 1e-4f) << "a quarter turn from half a turn";
+  for (int taps = 0; taps < 200 && DialTilt(dial) > 1e-6f; ++taps) {
+    game.device.Tap(at);
+    game.device.Play(0.15);
+  }
+  ASSERT_LE(DialTilt(dial), 1e-6f) << "never upright";
+  EXPECT_LE(std::abs(face.GetTransform().LocalRotation().z), 1e-6f) << "the renderer's own object turned";
+  EXPECT_TRUE(game.device.PlayUntil([&] { return game.opens > 0; }, 2))
+      << "the upright picture faded and opened nothing";
 }
 
 TEST(MatchingFaults, ASolvedMatchingPuzzleTakesNoMoreTaps) {
@@ -526,6 +556,52 @@ TEST(BrokenLevelData, AnUnknownItemKindIsAnErrorThatNamesTheTemplateAndTheField)
     std::string text = error.what();
     EXPECT_NE(text.find("BrokenItem"), std::string::npos) << text;
     EXPECT_NE(text.find("_itemType"), std::string::npos) << text;
+  }
+}
+
+// Item and picture kinds may be given by their declared numbers, gaps and all, as well as by name; any other number
+// is an error that names the template and the place.
+TEST(LevelData, ItemAndPictureKindsTakeTheirDeclaredNumbers) {
+  struct KindCase {
+    const char* kind;  // a JSON value
+    int item;          // the ItemType it gives, or -1 for an error
+    int sprite;        // the SpriteType it gives, or -1 for an error
+  };
+  const KindCase cases[] = {{"0", 0, 0},       {"2", 2, -1},     {"4", 4, 4},          {"6", 6, 6},
+                            {"8", 8, -1},      {"4.0", 4, 4},    {"1", -1, -1},        {"3", -1, -1},
+                            {"5", -1, -1},     {"-2", -1, -1},   {"9", -1, -1},        {"0.5", -1, -1},
+                            {"1e300", -1, -1}, {"true", -1, -1}, {R"("Bolt")", 4, -1}, {R"("Rotate")", -1, 6}};
+  MechanicsGame game;
+  const auto folder = game.device.App().Settings().assetFolder;
+  int written = 0;
+  for (auto& kind : cases) {
+    for (const bool item : {true, false}) {
+      SCOPED_TRACE(std::string(item ? "_itemType " : "_spriteType ") + kind.kind);
+      const std::string name = "Kinds" + std::to_string(written++);
+      std::ofstream(folder / (name + ".json"))
+          << (item ? std::string(R"({"name": "Kinds", "children": [{"name": "Item", "components": [
+                       {"type": "CircleCollider", "radius": 0.5, "isTrigger": true},
+                       {"type": "CPickedItem", "_collider": "Item", "_itemType": )")
+                   : std::string(R"({"name": "Kinds", "children": [{"name": "Item", "components": [
+                       {"type": "SpriteRenderer", "sprite": "art/levels/dial.svg"},
+                       {"type": "CClickedSprite", "_sprite": "Item", "_spriteType": )"))
+          << kind.kind << "}]}]}";
+      const int expected = item ? kind.item : kind.sprite;
+      try {
+        auto& placed =
+            Engine::AssetDatabase::Current().Instantiate(*Engine::AssetDatabase::Current().LoadTemplate(name));
+        auto& object = *placed.Find("Item");
+        EXPECT_EQ(item ? static_cast<int>(object.GetComponent<CPickedItem>()->GetItemType())
+                       : static_cast<int>(object.GetComponent<CClickedSprite>()->GetSpriteType()),
+                  expected);
+        placed.Destroy();
+      } catch (const Engine::AssetError& error) {
+        const std::string text = error.what();
+        EXPECT_EQ(expected, -1) << text;
+        const auto place = "assets/" + name + ".json: /children/0/components/1/" + (item ? "_itemType" : "_spriteType");
+        EXPECT_NE(text.find(place), std::string::npos) << text;
+      }
+    }
   }
 }
 

@@ -181,20 +181,26 @@ TEST(Cheats, DeletingTheAccountRemovesTheSavedDataAndItsBackupAndQuits) {
 }
 
 TEST(DevPanel, CyclesTheQualityAndMovesLevelsAndCoins) {
+  int changes = 0;
   Player player;
   player.Start();
-  player.Gui()->Show<Zelmora::Tarnwick::Gui::DevPanel>(Zelmora::Gui::DisplayMode::Dialog);
-  player.Wait(0.6);
   auto contract = Kestrine::Common::Modules::Modules::All().Resolve<Zelmora::GameGraphics::CQM>();
   ASSERT_TRUE(contract && contract->QualityManager.Value());
   auto* quality = contract->QualityManager.Value();
-  std::vector<std::string> seen{player.TextOf("Value")};
+  quality->SetQuality(Zelmora::GameGraphics::Quality::High);  // so that the cycle passes its end
+  quality->OnQualityChanged().Subscribe([&](auto&&...) { ++changes; });
+  player.Gui()->Show<Zelmora::Tarnwick::Gui::DevPanel>(Zelmora::Gui::DisplayMode::Dialog);
+  player.Wait(0.6);
+  std::vector<std::string> shown{player.TextOf("Value")}, set{QualityName(quality->Quality())};
   for (int i = 0; i < 4; ++i) {
     player.Press("Quality");
-    seen.push_back(player.TextOf("Value"));
-    EXPECT_EQ(seen.back(), Zelmora::GameGraphics::QualityName(quality->Quality()));
+    shown.push_back(player.TextOf("Value"));
+    set.push_back(QualityName(quality->Quality()));
   }
-  EXPECT_EQ(seen.front(), seen.back()) << "four presses come round again";
+  const std::vector<std::string> cycle{"High", "Ultra", "Low", "Medium", "High"};
+  EXPECT_EQ(shown, cycle);
+  EXPECT_EQ(set, cycle) << "each press sets the next quality";
+  EXPECT_EQ(changes, 4);
   player.Press("AddMoney");
   EXPECT_EQ(player.Data().Money.Value(), 500);
   player.Press("PreviousLevel");

@@ -117,13 +117,39 @@ TEST(Skins, AKillDuringTheRouletteKeepsThePaidSkin) {
   EXPECT_EQ(player.Data().Money.Value(), 0);
 }
 
+// Closed during the roulette, the screen leaves the roulette running: its highlight goes on moving, and at its end the
+// unlock command runs; the skin paid for is stored, and the next show shows it unlocked.
 TEST(Skins, ClosingDuringTheRouletteStillUnlocksAndTheNextShowShowsIt) {
   Player player;
-  OpenCollection(player.Start(), 100).Press("Buy");
-  ASSERT_TRUE(Screen(player)->RouletteRunning());
+  OpenCollection(player.Start(), 100);
+  const Engine::Ref<CollectionScreen> screen(Screen(player));
+  auto& time = player.device->App().GetTime();
+  std::vector<double> unlockCommands;
+  player.Get<MCollection>().OnItemUnlocked.Subscribe([&](const auto&) { unlockCommands.push_back(time.GameTime()); });
+  player.Press("Buy");
+  ASSERT_TRUE(screen->RouletteRunning());
+  int bought = -1;
+  for (auto& item : player.Get<MCollection>().Items[0])
+    if (item->IsUnlocked && item->Id != 0) bought = item->Id;
+  ASSERT_GT(bought, 0);
+
   player.BackKey();
+  const double closed = time.GameTime();
   EXPECT_FALSE(player.IsOpen("CollectionScreen"));
-  player.Wait(8);
+  EXPECT_TRUE(screen->RouletteRunning()) << "closing stopped the roulette";
+  EXPECT_TRUE(unlockCommands.empty()) << "the unlock command came before the roulette's end";
+  std::set<int> highlighted;
+  while (screen->RouletteRunning() && time.GameTime() < closed + 10) {
+    player.device->Frame();
+    for (auto& view : screen->Views()[0])
+      if (view->SearchBorder()->GetColor().a > 0) highlighted.insert(view->Id);
+  }
+  ASSERT_FALSE(screen->RouletteRunning()) << "the roulette never ended";
+  EXPECT_GE(highlighted.size(), 2u) << "the highlight stood still after the close";
+  ASSERT_EQ(unlockCommands.size(), 1u);
+  EXPECT_GT(unlockCommands[0], closed + 1) << "the unlock command ran at the close, not at the roulette's end";
+  EXPECT_TRUE(player.Data().SkinItemsData[bought].IsUnlocked) << "the unlock is not in the saved data";
+  EXPECT_EQ(player.Data().SelectedSkinId.Value(), 0) << "the closed screen still selected the skin";
   EXPECT_EQ(UnlockedCount(player), 2);
 
   OpenCollection(player, 100);
@@ -134,6 +160,7 @@ TEST(Skins, ClosingDuringTheRouletteStillUnlocksAndTheNextShowShowsIt) {
   EXPECT_EQ(shownUnlocked, 2);
   player.Restart();
   EXPECT_EQ(UnlockedCount(player), 2);
+  EXPECT_TRUE(player.Get<MCollection>().GetItem(bought)->IsUnlocked) << "the stored unlock was lost";
 }
 
 TEST(Skins, AClosedCollectionFadesAwayAndGivesTheTouchesBack) {

@@ -120,6 +120,33 @@ TEST(SpecialButton, LocksCountOwnersOnce) {
   EXPECT_TRUE(scene.button->Enabled());
 }
 
+// Actions made by the same code are still told apart; an action removed by a copy of it goes, and only once.
+TEST(SpecialButton, RemovingABeforeClickActionRemovesThatOneOnly) {
+  ButtonScene scene;
+  std::vector<int> ran;
+  auto counting = [&ran](int which) { return SpecialButton::Action([&ran, which] { ran.push_back(which); }); };
+  const auto first = counting(1), second = counting(2);
+  scene.button->AddBeforeClickListner(first);
+  scene.button->AddBeforeClickListner(second);
+  scene.button->AddBeforeClickListner(second);
+  auto click = [&] {
+    ran.clear();
+    scene.device.Tap(scene.centre);
+    scene.device.Play(0.2);
+    return ran;
+  };
+
+  scene.button->RemoveBeforeClickListner(SpecialButton::Action(first));
+  EXPECT_EQ(click(), (std::vector<int>{2, 2}));
+  scene.button->RemoveBeforeClickListner(first);
+  scene.button->RemoveBeforeClickListner(counting(2));
+  EXPECT_EQ(click(), (std::vector<int>{2, 2}))
+      << "the first is gone already, and a new action made by the same code is none of them";
+  scene.button->RemoveBeforeClickListner(second);
+  EXPECT_EQ(click(), (std::vector<int>{2})) << "an action added twice goes once per removal";
+  EXPECT_EQ(scene.beforeClicks, 3) << "the fixture's own action stays throughout";
+}
+
 TEST(SpecialButton, DeactivatedMidPressItReturnsToRest) {
   ButtonScene scene;
   scene.button->AnimationPivot = {0, 0};

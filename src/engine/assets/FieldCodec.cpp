@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/assets/AssetError.h"
@@ -119,8 +120,18 @@ std::int64_t ReadInteger(const JsonView& value, std::int64_t min, std::int64_t m
 std::int64_t ReadEnum(std::type_index type, const JsonView& value, ReadContext& context) {
   auto* values = context.Registry().EnumValues(type);
   if (!values) value.Fail(std::string("the enum ") + type.name() + " is not registered");
-  std::string names;
-  for (auto& [name, number] : *values) names += (names.empty() ? "" : ", ") + name;
+  std::string names, numbers;
+  for (auto& [name, number] : *values) {
+    names += (names.empty() ? "" : ", ") + name;
+    numbers += (numbers.empty() ? "" : ", ") + std::to_string(number);
+  }
+  if (value.Node().is_number()) {
+    // A value may also be given by its declared number, gaps and all; a number none of them has is refused.
+    const double given = value.Number();
+    for (auto& [name, number] : *values)
+      if (given == static_cast<double>(number)) return number;
+    value.Expected("one of " + names + " or their numbers " + numbers);
+  }
   if (!value.IsString()) value.Expected("one of " + names);
   auto text = value.String();
   for (auto& [name, number] : *values)

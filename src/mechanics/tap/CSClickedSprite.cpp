@@ -44,7 +44,7 @@ void CSClickedSprite::OnComponentRegistered(CClickedSprite& sprite) {
       .AddTo(bag);
 
   if (sprite.GetSpriteType() == SpriteType::Rotate) {
-    float angle = sprite.GetSprite()->GetTransform().LocalEulerAngles().z;
+    float angle = sprite.GetTransform().LocalEulerAngles().z;
     sprite.Turn = {static_cast<int>(std::lround(angle / 90)), angle, {}};
   }
   sprite.OnRotate.Where([acts](auto) { return acts(SpriteType::Rotate); })
@@ -57,7 +57,7 @@ void CSClickedSprite::OnComponentRegistered(CClickedSprite& sprite) {
 void CSClickedSprite::Turn(CClickedSprite& sprite) {
   auto& turn = sprite.Turn;
   auto& renderer = *sprite.GetSprite();
-  auto& transform = renderer.GetTransform();
+  auto& transform = sprite.GetTransform();  // the picture's own object turns, with its collider and its children
   turn.quarters += Engine::Application::Current().GetRandom().Range(0, 2) == 1 ? 1 : -1;
   turn.tween.Kill();
   const int quarters = turn.quarters;

@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 
@@ -143,6 +145,88 @@ TEST(Damage, ABrokenScreenTemplateIsNamedAndTheLoadingScreenStaysUp) {
   EXPECT_TRUE(player.Find("Loader"));
   fs::remove_all(root);
 }
+
+/// The JSON document of `file`, changed by `change` and written back.
+template <class Change>
+void Edit(const fs::path& file, Change change) {
+  auto document = nlohmann::ordered_json::parse(Read(file));
+  change(document);
+  Write(file, document.dump(1));
+}
+
+/// The first component of the document whose type ends with `type`, wherever it sits.
+nlohmann::ordered_json* ComponentOf(nlohmann::ordered_json& node, const std::string& type) {
+  if (node.contains("components"))
+    for (auto& component : node["components"])
+      if (component.value("type", "").ends_with(type)) return &component;
+  if (node.contains("children"))
+    for (auto& child : node["children"])
+      if (auto* found = ComponentOf(child, type)) return found;
+  return nullptr;
+}
+
+// A screen template that names a template its copies cannot be made from (no template, or one whose root lacks the
+// component the screen fills in) is an error that names the field and the file; the game goes on without that part.
+struct TemplateCase {
+  const char* name;
+  const char* file;
+  std::function<void(nlohmann::ordered_json&)> change;
+  std::vector<std::string> named;  // each is part of one logged error
+  const char* opener;              // the button that makes the screen build from the template, if the start-up does not
+};
+
+class BrokenTemplateFields : public testing::TestWithParam<TemplateCase> {};
+
+TEST_P(BrokenTemplateFields, AreNamedAndTheLobbyStillPlays) {
+  const auto& broken = GetParam();
+  const auto root = CopiedAssets(std::string("tarnwick-template-field-") + broken.name);
+  Edit(root / "assets" / broken.file, broken.change);
+  Player player;
+  player.assetFolder = root / "assets";
+  ASSERT_TRUE(player.Launch(20, Frame)) << Log(player);
+  player.Wait(0.6);
+  if (*broken.opener) player.Press(broken.opener).Wait(0.6);
+  for (auto& part : broken.named) EXPECT_TRUE(Logged(player, part)) << "no error names " << part << Log(player);
+  if (*broken.opener) player.Press(broken.opener);
+  player.Wait(0.6).Press("Collection").Wait(0.6).BackKey().Wait(0.6).Press("Play");
+  EXPECT_TRUE(player.device->PlayUntil([&] { return player.ScreenIs("GameScreen"); }, 5, Frame))
+      << "no round began" << Log(player);
+  fs::remove_all(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BrokenTemplateFields,
+    testing::Values(TemplateCase{"ACollectionItemWithoutItsView",
+                                 "gui/CollectionItem.json",
+                                 [](auto& item) {
+                                   auto& components = item["components"];
+                                   for (std::size_t i = 0; i < components.size(); ++i)
+                                     if (components[i].value("type", "").ends_with("UICollectionItem"))
+                                       components.erase(i);
+                                 },
+                                 {"assets/gui/CollectionItem.json: the root object has no UICollectionItem",
+                                  "CollectionScreen.itemTemplate"},
+                                 ""},
+                    TemplateCase{"ACollectionItemThatIsAnotherScreen",
+                                 "gui/CollectionScreen.json",
+                                 [](auto& screen) {
+                                   (*ComponentOf(screen, "CollectionScreen"))["itemTemplate"] = "gui/FailScreen";
+                                 },
+                                 {"assets/gui/FailScreen.json: the root object has no UICollectionItem, which "
+                                  "CollectionScreen.itemTemplate needs"},
+                                 ""},
+                    TemplateCase{
+                        "NoCollectionPage",
+                        "gui/CollectionScreen.json",
+                        [](auto& screen) { (*ComponentOf(screen, "CollectionScreen"))["pageTemplate"] = nullptr; },
+                        {"CollectionScreen.pageTemplate names no template"},
+                        ""},
+                    TemplateCase{"NoCheatEntry",
+                                 "gui/CheatMenu.json",
+                                 [](auto& menu) { (*ComponentOf(menu, "CheatMenu"))["_itemTemplate"] = nullptr; },
+                                 {"CheatMenu._itemTemplate names no template"},
+                                 "CheatButton"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Damage, ASaveAtTheLimitsOfItsNumbersOpensTheLobby) {
   Player player;
