@@ -54,6 +54,21 @@ struct WidgetFixture : ::testing::Test {
   Image& Panel(SceneObject& parent, const char* name, Vector2 at, Vector2 size) {
     return Box(parent, name, at, size).Owner().AddComponent<Image>();
   }
+  /// A horizontal scroll view of three 800-wide pages, not yet snapped.
+  struct PagedView {
+    Image& view;
+    RectTransform& content;
+    ScrollRect& scroll;
+  };
+  PagedView ThreePages() {
+    auto& view = Panel(*canvas, "View", {540, 960}, {800, 1000});
+    auto& content = Box(view.Owner(), "Content", {0, 0}, {0, 0});
+    for (int i = 0; i < 3; ++i) Panel(content.Owner(), "Page", {0, 0}, {10, 10});
+    auto& scroll = view.Owner().AddComponent<ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.SetVertical(false);
+    return {view, content, scroll};
+  }
   /// Moves, then holds the finger still before lifting it, so nothing is flung.
   void SlowDrag(Vector2 from, Vector2 to) {
     device.Press(from);
@@ -159,12 +174,7 @@ TEST_F(WidgetFixture, AScrollViewDragsCoastsAndStopsAtItsEdges) {
 }
 
 TEST_F(WidgetFixture, APageSnapViewTurnsOnePageAtATime) {
-  auto& view = Panel(*canvas, "View", {540, 960}, {800, 1000});
-  auto& content = Box(view.Owner(), "Content", {0, 0}, {0, 0});
-  for (int i = 0; i < 3; ++i) Panel(content.Owner(), "Page", {0, 0}, {10, 10});
-  auto& scroll = view.Owner().AddComponent<ScrollRect>();
-  scroll.SetContent(&content);
-  scroll.SetVertical(false);
+  auto [view, content, scroll] = ThreePages();
   auto& snap = view.Owner().AddComponent<ScrollSnap>();
   std::vector<int> changes;
   auto subscription = snap.OnPageChanged.Subscribe([&](int page) { changes.push_back(page); });
@@ -207,12 +217,7 @@ TEST_F(WidgetFixture, APageSnapViewTurnsOnAFlickWhetherOrNotItsScrollAreaCoasts)
        {Case{"coasting, elastic", true, MovementType::Elastic},
         Case{"no coasting, unrestricted, as the collection has it", false, MovementType::Unrestricted}}) {
     SCOPED_TRACE(setup.name);
-    auto& view = Panel(*canvas, "View", {540, 960}, {800, 1000});
-    auto& content = Box(view.Owner(), "Content", {0, 0}, {0, 0});
-    for (int i = 0; i < 3; ++i) Panel(content.Owner(), "Page", {0, 0}, {10, 10});
-    auto& scroll = view.Owner().AddComponent<ScrollRect>();
-    scroll.SetContent(&content);
-    scroll.SetVertical(false);
+    auto [view, content, scroll] = ThreePages();
     scroll.SetInertia(setup.inertia);
     scroll.SetMovement(setup.movement);
     auto& snap = view.Owner().AddComponent<ScrollSnap>();
