@@ -19,15 +19,11 @@ const char* KindName(AdKind kind) {
 }
 }  // namespace
 
-AdNetworkStandIn::AdNetworkStandIn() = default;
-
-AdNetworkStandIn::~AdNetworkStandIn() { *_alive = false; }
-
 void AdNetworkStandIn::RequestConsentInfoUpdate(const std::string&, AdConsentListener& listener) {
   calls.push_back({"RequestConsentInfoUpdate", ""});
   // The stand-in asks the player nothing: consent is what the game said it has, or unknown before it said.
-  Application::Current().Deliver([this, &listener, alive = std::weak_ptr<bool>(_alive)] {
-    if (auto token = alive.lock(); !token || !*token) return;
+  Application::Current().Deliver([this, &listener, alive = Alive()] {
+    if (alive.expired()) return;
     AdConsent consent;
     if (IsInitialized())
       consent.status = _consentGiven ? AdConsent::Status::Personalized : AdConsent::Status::NonPersonalized;

@@ -26,8 +26,7 @@ class AdNetworkStandIn : public Advertisements, public AdConsentManager {
   static constexpr double RewardAmount = 1;
   static constexpr const char* RewardName = "hint";
 
-  AdNetworkStandIn();
-  ~AdNetworkStandIn() override;
+  AdNetworkStandIn() = default;
   AdNetworkStandIn(const AdNetworkStandIn&) = delete;
   AdNetworkStandIn& operator=(const AdNetworkStandIn&) = delete;
 
@@ -60,9 +59,11 @@ class AdNetworkStandIn : public Advertisements, public AdConsentManager {
   enum class Covering { Nothing, Interstitial, Rewarded };
   Covering CoveringNow() const { return _covering; }
   bool BottomBannerShown() const { return _banner; }
-  /// The banner view's distance from the top of the screen in pixels, while it shows.
   bool BannerViewShown() const { return _bannerView; }
+  /// The banner view's distance from the top of the screen in pixels, while it shows.
   int BannerViewTop() const { return _bannerViewY; }
+  /// Expires with the stand-in, so that work delivered for a later frame can tell it is gone.
+  std::weak_ptr<void> Alive() const { return _alive; }
   /// Closes the interstitial or ends the rewarded video; `watched`: the video ran to its end.
   void EndCovering(bool watched);
   /// What changed shows; the overlay draws it.
@@ -79,7 +80,7 @@ class AdNetworkStandIn : public Advertisements, public AdConsentManager {
   Covering _covering = Covering::Nothing;
   InterstitialListener* _interstitialListener = nullptr;
   RewardedVideoListener* _rewardedListener = nullptr;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  std::shared_ptr<bool> _alive = std::make_shared<bool>();
 };
 
 }  // namespace Engine

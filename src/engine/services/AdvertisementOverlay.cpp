@@ -59,14 +59,13 @@ AdvertisementOverlay::AdvertisementOverlay() {
 }
 
 AdvertisementOverlay::~AdvertisementOverlay() {
-  *_alive = false;
   _language.Dispose();
   if (Application::Exists()) Application::Current().RemoveStage(_stage);
 }
 
 void AdvertisementOverlay::DeliverNextFrame() {
-  Application::Current().Deliver([this, alive = std::weak_ptr<bool>(_alive)] {
-    if (auto token = alive.lock(); !token || !*token) return;
+  Application::Current().Deliver([this, alive = Alive()] {
+    if (alive.expired()) return;
     DeliverNextFrame();
     TakeInput();
   });

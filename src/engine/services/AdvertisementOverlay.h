@@ -5,7 +5,6 @@
 // and the banner view where the game puts it. Its label is in the interface language. While an interstitial or a
 // video covers the screen it takes every touch, key, typed letter and wheel turn before the frame sees them; a touch
 // that begins and ends on the cross closes it.
-#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -53,7 +52,6 @@ class AdvertisementOverlay final : public AdNetworkStandIn {
   Covering _drawn = Covering::Nothing;
   bool _pressedCross = false, _justCovered = false;
   double _secondsLeft = 0;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   Disposable _language;
   int _stage = 0;
 };
