@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/assets/AssetError.h"
@@ -125,7 +124,7 @@ std::int64_t ReadEnum(std::type_index type, const JsonView& value, ReadContext& 
     names += (names.empty() ? "" : ", ") + name;
     numbers += (numbers.empty() ? "" : ", ") + std::to_string(number);
   }
-  if (value.Node().is_number()) {
+  if (value.IsNumber()) {
     // A value may also be given by its declared number, gaps and all; a number none of them has is refused.
     const double given = value.Number();
     for (auto& [name, number] : *values)

@@ -107,6 +107,7 @@ bool JsonView::IsNull() const { return _node->is_null(); }
 bool JsonView::IsObject() const { return _node->is_object(); }
 bool JsonView::IsArray() const { return _node->is_array(); }
 bool JsonView::IsString() const { return _node->is_string(); }
+bool JsonView::IsNumber() const { return _node->is_number(); }
 
 bool JsonView::Bool() const {
   if (!_node->is_boolean()) Expected("true or false");

@@ -29,6 +29,7 @@ class JsonView {
   bool IsObject() const;
   bool IsArray() const;
   bool IsString() const;
+  bool IsNumber() const;
 
   bool Bool() const;
   std::int64_t Int() const;
