@@ -8,6 +8,8 @@
 
 #include "LevelSolutions.h"
 #include "Player.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Application.h"
 #include "engine/graphics/DrawListBuilder.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -28,19 +30,12 @@ using Zelmora::Tarnwick::Scripts::Components::CDragDropItem;
 using Zelmora::Tarnwick::Scripts::Components::CPickedItem;
 using Zelmora::Tarnwick::Scripts::Helpers::ItemType;
 
+/// The kind's name as the level templates write it.
 std::string KindName(ItemType kind) {
-  switch (kind) {
-    case ItemType::Button:
-      return "Button";
-    case ItemType::Weight:
-      return "Weight";
-    case ItemType::Bolt:
-      return "Bolt";
-    case ItemType::Screwdriver:
-      return "Screwdriver";
-    case ItemType::ScrewdriverTwo:
-      return "ScrewdriverTwo";
-  }
+  auto* values = Engine::Application::Current().Static<Engine::TypeRegistry>().EnumValues(typeid(ItemType));
+  if (!values) return "?";
+  for (auto& [name, number] : *values)
+    if (number == static_cast<std::int64_t>(kind)) return name;
   return "?";
 }
 
