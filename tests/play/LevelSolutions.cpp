@@ -13,14 +13,18 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "mechanics/helpers/Layers.h"
+#include "mechanics/helpers/Sprites.h"
 #include "mechanics/items/CDragDropItem.h"
+#include "mechanics/tap/CColorChanger.h"
 
 namespace Tests {
 
 using Engine::Vector2;
 using Engine::Vector3;
+using Zelmora::Tarnwick::Scripts::Components::CColorChanger;
 using Zelmora::Tarnwick::Scripts::Components::CDragDropItem;
 using Zelmora::Tarnwick::Scripts::Helpers::ItemType;
+using Zelmora::Tarnwick::Scripts::Helpers::SpriteName;
 
 namespace {
 
@@ -109,17 +113,19 @@ Step Swipe(Vector2 direction) {
   };
 }
 
-std::string Shown(LevelPlay& play, const std::string& path) {
-  auto* sprite = Find(play, path).GetComponent<Engine::SpriteRenderer>();
-  return sprite ? sprite->Art().path : "";
-}
-
-/// Taps each tile until it shows its sample; a tap changes the tapped tile to another picture at random.
+/// Taps the first tile that differs from its sample until the puzzle is solved; a tap changes the tapped tile to
+/// another picture at random. A start that already matches is solved only by a tap, so then the first tile is tapped
+/// away from its sample and back.
 void MatchTiles(LevelPlay& play) {
-  for (int tile = 1; tile <= 3; ++tile) {
-    const std::string sample = "Sign/Sample" + std::to_string(tile), shape = "Tiles/Tile" + std::to_string(tile);
-    for (int taps = 0; taps < 60 && Shown(play, shape + "/Shape") != Shown(play, sample); ++taps)
-      play.Device().Tap(play.At(shape));
+  auto* puzzle = Find(play, "Puzzle").GetComponent<CColorChanger>();
+  if (!puzzle) throw std::logic_error("the matching level has no puzzle");
+  for (int taps = 0; taps < 200 && !puzzle->IsSolved.Value(); ++taps) {
+    std::size_t tile = 0;
+    while (tile < puzzle->GetSamples().size() &&
+           SpriteName(*puzzle->GetSamples()[tile]) == SpriteName(*puzzle->GetSolutions()[tile]->GetSprite()))
+      ++tile;
+    if (tile == puzzle->GetSamples().size()) tile = 0;
+    play.Device().Tap(play.At(puzzle->GetSolutions()[tile]->GetTransform().Position()));
   }
 }
 

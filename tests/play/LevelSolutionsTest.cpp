@@ -9,6 +9,8 @@
 #include "LevelSolutions.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/WorldText.h"
+#include "mechanics/helpers/Sprites.h"
+#include "mechanics/tap/CColorChanger.h"
 
 namespace Tests {
 
@@ -54,6 +56,29 @@ TEST_P(LevelSolutionsTest, ARestartAtAnyStepLeavesAFreshLevelThatCanBeWon) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSolutionsTest, ::testing::Range(1, 13),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+TEST(LevelStarts, TheTilesAreMatchedFromEveryStartTheirDrawCanGive) {
+  using Zelmora::Tarnwick::Scripts::Helpers::SpriteName;
+  // Each tile starts on its sample's picture or on another: eight starts, one of them matching all three.
+  for (int matching = 0; matching < 8; ++matching) {
+    MechanicsGame game;
+    game.Reach(4);
+    game.Launch();
+    auto& puzzle = game.Component<Zelmora::Tarnwick::Scripts::Components::CColorChanger>("Puzzle");
+    for (std::size_t tile = 0; tile < 3; ++tile) {
+      const std::string sample = SpriteName(*puzzle.GetSamples()[tile]);
+      const bool same = matching & (1 << tile);
+      for (auto& picture : puzzle.GetSolutionSprites())
+        if ((SpriteName(picture) == sample) == same) {
+          Zelmora::Tarnwick::Scripts::Helpers::ShowSprite(*puzzle.GetSolutions()[tile]->GetSprite(), picture);
+          break;
+        }
+    }
+    RunSteps(game, SolutionFor(4).win);
+    EXPECT_TRUE(WinsWithin(game, 3)) << "tiles matching their samples at the start: " << (matching & 1)
+                                     << (matching >> 1 & 1) << (matching >> 2 & 1);
+  }
+}
 
 TEST(LevelLooks, WhatASolvedPuzzleFadesOutGoesWithEverythingOnIt) {
   struct Case {
