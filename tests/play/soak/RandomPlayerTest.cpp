@@ -263,9 +263,8 @@ class RandomPlayer {
   /// lobby plays. The level itself is left as it is.
   bool ToRound() {
     for (int attempt = 0; attempt < 40; ++attempt) {
-      auto& ads = Device().Ads();
-      if (Device().App().QuitRequested()) StartAgain();
-      if (ads.IsShowing()) ads.Close(false);
+      if (Device().App().QuitRequested()) StartAgain();  // a new device: nothing of the old one may be kept
+      if (Device().Ads().IsShowing()) Device().Ads().Close(false);
       if (FindCheatMenu()) {  // first: it lies over every other screen
         _player.Press("CheatButton");
       } else if (_player.IsOpen("DevPanel")) {
