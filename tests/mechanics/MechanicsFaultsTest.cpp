@@ -17,6 +17,7 @@
 #include "mechanics/movable/CMovableItem.h"
 #include "mechanics/swipe/CSwipeDetector.h"
 #include "mechanics/tap/CClickedSprite.h"
+#include "mechanics/tap/CColorChanger.h"
 
 namespace Tests {
 
@@ -45,12 +46,16 @@ std::string Shown(MechanicsGame& game, const std::string& path) {
   return SpriteName(game.Component<Engine::SpriteRenderer>(path));
 }
 
-/// Taps each tile of the matching level until it shows its sample.
+/// Taps the first tile of the matching level that differs from its sample until the puzzle is solved; a start that
+/// already matches is solved only by a tap, so then the first tile is tapped away from its sample and back.
 void MatchTiles(MechanicsGame& game) {
-  for (int tile = 1; tile <= 3; ++tile) {
-    const std::string sample = "Sign/Sample" + std::to_string(tile), tiles = "Tiles/Tile" + std::to_string(tile);
-    for (int taps = 0; taps < 60 && Shown(game, tiles + "/Shape") != Shown(game, sample); ++taps)
-      game.device.Tap(game.At(tiles));
+  auto& puzzle = game.Component<CColorChanger>("Puzzle");
+  for (int taps = 0; taps < 200 && !puzzle.IsSolved.Value(); ++taps) {
+    int tile = 1;
+    while (tile <= 3 && Shown(game, "Tiles/Tile" + std::to_string(tile) + "/Shape") ==
+                            Shown(game, "Sign/Sample" + std::to_string(tile)))
+      ++tile;
+    game.device.Tap(game.At("Tiles/Tile" + std::to_string(tile > 3 ? 1 : tile)));
   }
 }
 
