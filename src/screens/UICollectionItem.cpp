@@ -29,6 +29,8 @@ Engine::Task<> UICollectionItem::Init(int id, Engine::ArtReference previewSprite
   IsUnlocked
       .Subscribe([this, onClick](bool unlocked) {
         if (lockedView) lockedView->SetActive(!unlocked);
+        // Not drawn under the cover at all: the screen's fades make the cover translucent.
+        if (preview) preview->SetEnabled(unlocked || !lockedView);
         if (unlocked && button && _click.IsDisposed()) _click = button->OnClick.Subscribe([onClick] { onClick(); });
       })
       .AddTo(_lifetime);

@@ -118,6 +118,27 @@ TEST_F(CarouselFill, ASwapWhoseEndViewLostItsDataGoesOnFromTheFirstEntryOrReport
   EXPECT_EQ(Shown(carousel), (std::vector<int>{1, 2, 3, 4, 0}));
 }
 
+TEST_F(CarouselFill, ACarouselDroppedWithoutClearLeavesItsScrollerToTheNextOne) {
+  auto* scroller = Make("CarouselHorizontalScroller", false);
+  auto data = std::make_shared<std::vector<int>>(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  auto dropped = std::make_unique<Carousel<int>>(*scroller, std::make_shared<Lines>(Vector2(100, 400)), nullptr);
+  dropped->Init(data, false, nullptr, std::nullopt);
+  device->Frames(3);
+  dropped.reset();
+  // Pulled past the end, the scroller asks for a swap: the dropped carousel's handlers are not called.
+  scroller->Content()->SetAnchoredPosition({-150, 0});
+  device->Frames(3);
+  scroller->Clear();  // the views it left
+  Carousel<int> next(*scroller, std::make_shared<Lines>(Vector2(100, 400)), nullptr);
+  int swaps = 0;
+  next.swapUpdate = [&] { ++swaps; };
+  next.Init(data, false, nullptr, std::nullopt);
+  device->Frames(3);
+  scroller->Content()->SetAnchoredPosition({-150, 0});
+  device->Frames(3);
+  EXPECT_GT(swaps, 0) << "the next carousel's handlers are the scroller's";
+}
+
 TEST_F(CarouselFill, AChatsBackwardSwapKeepsTheContentByTheLinesMinimumHeights) {
   auto* scroller = Make("CarouselChatScroller", false);
   Open<ChatCarousel<int>> chat(*scroller, std::make_shared<Lines>(Vector2(400, 100)), nullptr);

@@ -105,6 +105,41 @@ TEST_F(Effects, TheSecondSpawnFormAddsItsTargetOffsetInTheScaledParentsUnits) {
   EXPECT_NEAR(at.y - wallet.y, -10, 0.01f);
 }
 
+TEST_F(Effects, IconsFlyingUnderAnotherParentOutliveTheirAnimatorQuietly) {
+  Write("gui/Coin.json", R"({"name": "Coin", "components": [{"type": "RectTransform", "sizeDelta": [40, 40]},
+                                                           {"type": "Image"}]})");
+  Write("gui/Reward.json", R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+    "children": [{"name": "Icons", "components": [{"type": "RectTransform", "sizeDelta": [1080, 1920]}]},
+                 {"name": "Wallet", "components": [{"type": "RectTransform", "anchoredPosition": [400, 800]}]},
+                 {"name": "Shop", "components": [{"type": "RectTransform"},
+                   {"type": "RewardAnimator", "rewardNumber": 3, "rewardTemplate": "gui/Coin",
+                    "rewardParent": "Icons", "target": "Wallet"}]}]})");
+  // Gone while the icons wait to pop in, while they rise, and while they fly: the icons stay with their parent and
+  // nothing the animator left behind runs.
+  for (const bool wholeObject : {true, false})
+    for (const double gone : {0.1, 0.5, 1.5}) {
+      auto& canvas = Spawn("gui/Reward");
+      auto& shop = *canvas.Find("Shop");
+      auto& animator = *shop.GetComponent<RewardAnimator>();
+      int events = 0;
+      animator.OnTargetHit.Subscribe([&](Unit) { ++events; });
+      animator.OnComplete.Subscribe([&] { ++events; });
+      animator.SpawnReward();
+      device->Play(gone);
+      const int before = events;
+      if (wholeObject)
+        shop.Destroy();
+      else
+        shop.DestroyComponent(animator);
+      device->Play(3);
+      EXPECT_EQ(events, before) << gone;
+      EXPECT_EQ(canvas.Find("Icons")->ChildCount(), 3) << gone;
+      canvas.Destroy();
+      device->Frame();
+    }
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 TEST_F(Effects, AWindowPopupStartedTwiceEndsAtTheScalesItHad) {
   Write("gui/Window.json", R"({"name": "Window", "components": [{"type": "RectTransform"},
       {"type": "UIWindowPopupFx", "elements": ["A", "B", "C"]}],

@@ -4,6 +4,7 @@
 #include "../engine/LogRecording.h"
 #include "GuiFixture.h"
 #include "engine/input/RawInput.h"
+#include "gui/manager/BackButtonListener.h"
 
 namespace GuiTest {
 MainScreen* ShowMainScreenByName(IGuiManager& gui);
@@ -110,6 +111,18 @@ TEST_F(GuiStack, DialogHideScreenHidesAndItsCloseShowsTheScreenAgainAtTheOrigin)
   EXPECT_FALSE(screen->IsHidden());
   EXPECT_EQ(screen->ThisRectTransform().AnchoredPosition(), Vector2(0, 0));
   EXPECT_EQ(manager->ModalObject(), nullptr);
+}
+
+TEST_F(GuiStack, AManagerRemovedFromItsCanvasLeavesTheBackKeyToNobody) {
+  manager->Show<FirstDialog>(DisplayMode::Dialog);
+  auto& canvas = manager->Owner();
+  canvas.DestroyComponent(*manager);
+  device->Frame();
+  App().Static<RawInputQueue>().keys = {{Key::Back, true}, {Key::Back, false}};
+  device->Frames(2);
+  EXPECT_NE(canvas.GetComponentInChildren<BackButtonListener>(), nullptr) << "the listener stays with the canvas";
+  auto contract = Kestrine::Common::Modules::Modules::All().Resolve<CGUI>();
+  EXPECT_TRUE(!contract || !contract->GuiManager.Value()) << "the contract names no freed manager";
 }
 
 TEST_F(GuiStack, TheBackKeyClosesTheTopDialogAndNothingBelowIt) {

@@ -6,6 +6,7 @@
 #include "WidgetFixture.h"
 #include "engine/graphics/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "gui/widgets/CarouselHorizontalScroller.h"
 #include "gui/widgets/CustomHorizontalScroller.h"
@@ -114,6 +115,25 @@ TEST_F(Scrollers, AScrollerMeasuresAtPostLayoutOnlyAndIsNotCalledOnceDisabled) {
   scroller->SetEnabled(true);
   device->Frame();
   EXPECT_TRUE(scroller->HasRebuiltLayout());
+}
+
+TEST_F(Scrollers, AScrollerAtRestLaysNothingOutAndFitsItsContentAgainWhenAViewComes) {
+  auto* scroller = Make("");
+  auto& content = *scroller->Content();
+  auto& group = *content.Owner().GetComponent<LayoutGroup>();
+  EXPECT_FLOAT_EQ(content.LocalRect().width, 3000);
+  const int laidOut = group.LayoutCount();
+  device->Play(1);
+  EXPECT_EQ(group.LayoutCount(), laidOut) << "a resting carousel measures its bounds and nothing more";
+  content.Owner().CreateChild("C").AddComponent<RectTransform>().SetSizeDelta({500, 400});
+  device->Frames(2);
+  EXPECT_FLOAT_EQ(content.LocalRect().width, 3500);
+  // Dragged and let go, it coasts and settles, then rests again.
+  device->Drag({900, 960}, {300, 960}, 6);
+  device->Play(8);
+  const int settled = group.LayoutCount();
+  device->Play(1);
+  EXPECT_EQ(group.LayoutCount(), settled);
 }
 
 TEST_F(Scrollers, TheSwipeValueWrapsAndTheMagnetPullsTheShortWay) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Player.h"
+#include "engine/graphics/DrawListBuilder.h"
 #include "engine/ui/Image.h"
 #include "game/collection/MCollection.h"
 #include "screens/CollectionScreen.h"
@@ -106,6 +107,44 @@ TEST(Skins, EveryCardShowsItsOwnCharacter) {
     }
   }
   EXPECT_EQ(previews.size(), 18u);
+}
+
+// The screen fades in and out as a whole, so a cover that fades over a drawn preview would let it show through.
+TEST(Skins, NoFrameOfTheCollectionsFadesShowsALockedSkin) {
+  Player player;
+  player.Start();
+  std::set<std::string> locked;
+  for (auto& page : player.Get<MCollection>().Items)
+    for (auto& item : page)
+      if (!item->IsUnlocked) locked.insert(item->Preview.AssetPath());
+  ASSERT_FALSE(locked.empty());
+  int lockedPreviews = 0, halfFaded = 0, unlockedPreviews = 0;
+  // Each frame looks at the picture of the frame before.
+  const int watch = player.device->App().OnStage(Engine::FrameStage::Input, [&] {
+    const auto& passes = player.device->App().Static<Engine::DrawListBuilder>().Last().passes;
+    bool half = false;
+    for (auto& pass : passes)
+      for (auto& item : pass.items) half |= item.source == "Locked" && item.color.a > 0.3f && item.color.a < 0.7f;
+    for (auto& pass : passes)
+      for (auto& item : pass.items) {
+        if (item.source != "Preview" || item.color.a <= 0) continue;
+        if (locked.contains(item.texture))
+          ++lockedPreviews;
+        else if (half)
+          ++unlockedPreviews;
+      }
+    halfFaded += half;
+  });
+  player.Press("Collection");
+  ASSERT_TRUE(player.IsOpen("CollectionScreen"));
+  EXPECT_GT(halfFaded, 0) << "the opening fade was seen half-way";
+  EXPECT_GT(unlockedPreviews, 0) << "the owned skin shows through the fade";
+  const int opening = halfFaded;
+  player.Press("Close");
+  EXPECT_FALSE(player.IsOpen("CollectionScreen"));
+  EXPECT_GT(halfFaded, opening) << "the closing fade was seen half-way";
+  EXPECT_EQ(lockedPreviews, 0) << "a locked card showed its skin";
+  player.device->App().RemoveStage(watch);
 }
 
 TEST(Skins, AKillDuringTheRouletteKeepsThePaidSkin) {

@@ -38,7 +38,13 @@ class LayoutGroup : public Behaviour {
   static LayoutSizes SizesOf(const RectTransform& child, int axis);
 
   /// Used by the registry: what the layout depended on when it was last made.
-  void RememberState() { _state = State(); }
+  void RememberState() {
+    _state = State();
+    ++_layouts;
+  }
+  /// How many times the children have been laid out, so that whoever sizes this rectangle by the group can tell
+  /// whether there is anything new to measure.
+  int LayoutCount() const { return _layouts; }
   void WhenEnabled() override { SetDirty(); }
   void WhenDisabled() override;
   void EveryLateFrame() override;
@@ -66,6 +72,7 @@ class LayoutGroup : public Behaviour {
   RectOffset _padding;
   TextAnchor _childAlignment = TextAnchor::UpperLeft;
   LayoutState _state;
+  int _layouts = 0;
 };
 
 }  // namespace Engine

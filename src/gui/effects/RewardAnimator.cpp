@@ -72,6 +72,9 @@ void RewardAnimator::Spawn(int count, const Origin& origin) {
   GrowPool(count);
   auto& random = Engine::Application::Current().GetRandom();
   Engine::Ref<Engine::SceneObject> targetObject(origin.target);
+  // The icons' tweens belong to the icons, which may live under a parent outside this object: each step checks that
+  // the animator is still there.
+  Engine::Ref<RewardAnimator> self(this);
   int k = 0;
   for (auto& ref : pool) {
     if (k >= count) break;
@@ -96,8 +99,8 @@ void RewardAnimator::Spawn(int count, const Origin& origin) {
     Engine::Tweens::ScaleTo(icon.Owner(), Vector3(scale, scale, 0), scaleTime)
         .SetDelay(spawnTime * k / count)
         .SetUnscaled(ignoreTimeScale)
-        .OnComplete([this, iconRef, riseInCanvas, targetObject, offset] {
-          if (iconRef) Rise(*iconRef, riseInCanvas, targetObject, offset);
+        .OnComplete([self, iconRef, riseInCanvas, targetObject, offset] {
+          if (self && iconRef) self->Rise(*iconRef, riseInCanvas, targetObject, offset);
         });
     ++k;
   }
@@ -128,13 +131,14 @@ void RewardAnimator::Rise(RewardFX& icon, bool riseInCanvas, Engine::Ref<Engine:
   const float y = riseInCanvas ? AnchoredForCanvasPoint(rect, CanvasPivot(rect) + Vector2(0, floatDistance)).y
                                : rect.AnchoredPosition().y + floatDistance;
   Engine::Ref<RewardFX> iconRef(&icon);
-  AnchoredAxisTo(rect, 1, y, floatTime).SetUnscaled(ignoreTimeScale).OnComplete([this, iconRef, to, offset] {
-    if (!iconRef || !iconRef->rectTransform) return;
+  Engine::Ref<RewardAnimator> self(this);
+  AnchoredAxisTo(rect, 1, y, floatTime).SetUnscaled(ignoreTimeScale).OnComplete([self, iconRef, to, offset] {
+    if (!self || !iconRef || !iconRef->rectTransform) return;
     // A target that is gone leaves the icon where it is; it still arrives there. The offset is in the icons'
     // parent's units, so it is added after the target is taken into that space.
     const Vector2 point = to ? AnchoredForCanvasPoint(*iconRef->rectTransform, CanvasPosition(*to)) + Vector2(offset)
                              : iconRef->rectTransform->AnchoredPosition();
-    MoveRewardToTarget(*iconRef, point);
+    self->MoveRewardToTarget(*iconRef, point);
   });
 }
 
@@ -148,11 +152,12 @@ void RewardAnimator::MoveRewardToTarget(RewardFX& icon, Vector2 point) {
         .SetDelay(moveToTargetTime - fadeOutTime)
         .SetUnscaled(ignoreTimeScale);
   Engine::Ref<RewardFX> iconRef(&icon);
+  Engine::Ref<RewardAnimator> self(this);
   AnchoredTo(*icon.rectTransform, point, moveToTargetTime)
       .SetEase(Engine::Ease::InCubic)
       .SetUnscaled(ignoreTimeScale)
-      .OnComplete([this, iconRef] {
-        if (iconRef) DeactivateFX(*iconRef);
+      .OnComplete([self, iconRef] {
+        if (self && iconRef) self->DeactivateFX(*iconRef);
       });
 }
 

@@ -78,6 +78,13 @@ void GuiManager::Dispose() {
   _backButtonSubscription.Dispose();
 }
 
+void GuiManager::WhenDestroyed() {
+  // The listener and the contract may outlive this manager: neither may reach it afterwards.
+  Dispose();
+  if (_contract && _contract->GuiManager.Value() == this) _contract->GuiManager = nullptr;
+  _registration.Dispose();
+}
+
 // --- Back key ---
 
 Engine::Observable<Engine::Unit> GuiManager::OnBackButton() {

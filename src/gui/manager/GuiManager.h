@@ -39,6 +39,7 @@ class GuiManager : public Engine::Behaviour, public IGuiManager {
 
   void WhenStarted() override;
   void WhenDisabled() override;
+  void WhenDestroyed() override;
 
   void SetStaticCanvas(Canvases::StaticCanvas* canvas);
   Canvases::StaticCanvas* StaticCanvas() const;

@@ -2,7 +2,8 @@
 // A long or endless list of data in a carousel scroller, shown by only as many views as fill the view plus a few
 // spare rows. When the scroller reaches an edge the carousel moves a row of views from one end of the content to
 // the other and gives them the data that now comes into view. Views come from a factory and are found by their
-// data, compared with the data's own equality.
+// data, compared with the data's own equality. The scroller keeps the carousel's swap handlers; a carousel dropped
+// without Clear leaves them behind, and they do nothing once it is gone.
 //
 //   Carousel<int> carousel(scroller, factory, nullptr);
 //   carousel.Init(std::make_shared<std::vector<int>>(numbers), false, nullptr, 0);
@@ -13,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -26,7 +28,7 @@ namespace Zelmora::Gui::Carousel {
 
 // The scrollers' namespace shares this class's name, so the class lives in it.
 template <class TData>
-class Carousel {
+class Carousel : public Engine::Trackable {
  public:
   using Item = std::shared_ptr<Gui::ICarouselItem<TData>>;
   using Data = std::vector<TData>;
@@ -74,8 +76,15 @@ class Carousel {
 
   void Init(std::shared_ptr<Data> data, bool isReversed, std::function<void()> cb, std::optional<int> idx) {
     _reverseItems = isReversed;
-    auto forward = [this] { return SwapForward(); };
-    auto backward = [this] { return SwapBackward(); };
+    Engine::Ref<Carousel> self(this);
+    auto forward = [self]() -> std::optional<Engine::Vector2> {
+      if (!self) return std::nullopt;
+      return self->SwapForward();
+    };
+    auto backward = [self]() -> std::optional<Engine::Vector2> {
+      if (!self) return std::nullopt;
+      return self->SwapBackward();
+    };
     if (isReversed)
       _scroller->SetSwapHandlers(backward, forward);
     else
@@ -341,7 +350,7 @@ class Carousel {
       object.SetAsLastSibling();
   }
 
-  CarouselScroller* _scroller;
+  Engine::Ref<CarouselScroller> _scroller;
   std::shared_ptr<Gui::ICarouselFactory<TData>> _itemFactory;
   std::function<void(Gui::ICarouselItem<TData>&)> _environmentInitializer;
   std::shared_ptr<Data> _data;

@@ -106,7 +106,9 @@ void CarouselScroller::SetSwapHandlers(SwapHandler swapForward, SwapHandler swap
 }
 
 void CarouselScroller::EnsureLayout() {
-  FitContent();
+  // The content is fitted again only after its group laid it out anew; at rest there is nothing to measure.
+  auto* layout = Layout();
+  if (layout && layout->LayoutCount() != _fittedLayouts) FitContent();
   if (!_hasRebuiltLayout) Rebuild(Engine::CanvasUpdate::PostLayout);
 }
 
@@ -123,6 +125,7 @@ void CarouselScroller::FitContent() {
   }
   // Views moved between siblings are in their new places before anything measures them.
   Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*_content);
+  _fittedLayouts = layout->LayoutCount();
 }
 
 void CarouselScroller::Rebuild(Engine::CanvasUpdate stage) {

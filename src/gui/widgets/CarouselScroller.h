@@ -178,6 +178,7 @@ class CarouselScroller : public Engine::Behaviour,
   Engine::Task<> _scrollRoutine;
   std::function<void()> _scrollCallback;
   bool firstTime = true;
+  int _fittedLayouts = -1;  // the content group's layout count when the content was last fitted
 };
 
 }  // namespace Zelmora::Gui::Carousel
