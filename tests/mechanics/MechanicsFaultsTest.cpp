@@ -11,6 +11,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Input.h"
+#include "engine/input/RawInput.h"
 #include "mechanics/elevator/CElevator.h"
 #include "mechanics/helpers/Sprites.h"
 #include "mechanics/hold/CHoldTimer.h"
@@ -271,6 +272,83 @@ INSTANTIATE_TEST_SUITE_P(Releases, HoldFaults,
                          ::testing::Values(ReleaseCase{"OnThePixelOfThePreviousRelease", {0, 0}},
                                            ReleaseCase{"ElsewhereOnTheButton", {12, -8}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Quick presses and releases on the fingerprint, played frame by frame at 60 frames a second. A release during the
+// lights' going out began a second unlighting; the one that ended last ended a hold begun since, the next press ran a
+// second routine beside the first, and the two lit past the last light.
+struct TouchStep {
+  double at;
+  std::function<void(MechanicsGame&, Vector2 fingerprint)> touch;
+};
+
+struct HoldSequence {
+  const char* name;
+  std::vector<TouchStep> steps;
+  /// The press that is held to the end; the door opens the lights' count less one second after it.
+  double lastPress;
+};
+
+class HoldSequences : public ::testing::TestWithParam<HoldSequence> {};
+
+TEST_P(HoldSequences, AHoldHasOneRoutineAndOneUnlightingAndNeverLightsPastTheLastLight) {
+  auto& param = GetParam();
+  MechanicsGame game;
+  game.Reach(9);
+  game.Launch();
+  auto& hold = HoldButton(game);
+  const int lights = static_cast<int>(hold.GetSprites().size());
+  const Vector2 fingerprint = game.At("Fingerprint");
+  const double start = game.device.GetClock().Now();
+  auto played = [&] { return game.device.GetClock().Now() - start; };
+  double opened = -1;
+  std::size_t next = 0;
+  while (played() < param.lastPress + lights + 1.5) {
+    for (; next < param.steps.size() && param.steps[next].at <= played() + 1e-9; ++next)
+      param.steps[next].touch(game, fingerprint);
+    game.device.Frame();
+    ASSERT_LE(hold.Index.Value(), lights) << "at " << played() << " s";
+    if (opened < 0 && game.opens > 0) opened = played();
+  }
+  EXPECT_EQ(game.opens, 1);
+  EXPECT_NEAR(opened, param.lastPress + lights - 1, 0.05) << "the door opened at " << opened << " s";
+  EXPECT_EQ(LitLights(hold), lights);
+  EXPECT_TRUE(game.device.PlayUntil([&] { return game.wins > 0; }, 3));
+}
+
+namespace {
+/// A press, or a release, `pixels` to the right of the fingerprint's middle.
+TouchStep PressAt(double at, float pixels) {
+  return {at,
+          [pixels](MechanicsGame& game, Vector2 fingerprint) { game.device.Press(fingerprint + Vector2(pixels, 0)); }};
+}
+TouchStep ReleaseAt(double at, float pixels) {
+  return {at, [pixels](MechanicsGame& game, Vector2 fingerprint) {
+            game.device.Release(fingerprint + Vector2(pixels, 0));
+          }};
+}
+TouchStep MoveTo(double at, Vector2 offset) {
+  return {at, [offset](MechanicsGame& game, Vector2 fingerprint) { game.device.Move(fingerprint + offset); }};
+}
+TouchStep LoseFocus(double at) {
+  return {at, [](MechanicsGame& game, Vector2) { game.device.App().Static<Engine::RawInputQueue>().focusLost = true; }};
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, HoldSequences,
+    ::testing::Values(HoldSequence{"FourQuickPresses",
+                                   {PressAt(0.00, 0), ReleaseAt(0.30, 0), PressAt(0.31, 3), ReleaseAt(0.32, 3),
+                                    PressAt(0.35, 6), ReleaseAt(0.50, 6), PressAt(0.60, 9)},
+                                   0.60},
+                      HoldSequence{"FocusLostInPlaceOfTheSecondRelease",
+                                   {PressAt(0.00, 0), ReleaseAt(0.30, 0), PressAt(0.31, 3), LoseFocus(0.32),
+                                    PressAt(0.35, 6), ReleaseAt(0.50, 6), PressAt(0.60, 9)},
+                                   0.60},
+                      HoldSequence{"SlidOffTheFingerprintAndBack",
+                                   {PressAt(0.00, 0), MoveTo(1.50, {0, -300}), MoveTo(2.05, {3, 0}), ReleaseAt(2.15, 3),
+                                    PressAt(2.17, 6), ReleaseAt(2.25, 6), PressAt(2.30, 9)},
+                                   2.30}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A second swipe during a flight flew the same picture again, and both flights counted.
 class SwipeFaults : public ::testing::TestWithParam<int> {};
