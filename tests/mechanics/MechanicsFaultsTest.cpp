@@ -9,6 +9,7 @@
 
 #include "MechanicsGame.h"
 #include "engine/assets/AssetError.h"
+#include "engine/core/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/input/RawInput.h"
@@ -18,6 +19,7 @@
 #include "mechanics/movable/CMovableItem.h"
 #include "mechanics/swipe/CSwipeDetector.h"
 #include "mechanics/tap/CClickedSprite.h"
+#include "mechanics/tap/CCodeReader.h"
 
 namespace Tests {
 
@@ -384,6 +386,75 @@ TEST_P(SwipeFaults, ASwipeDuringAFlightIsIgnored) {
 
 INSTANTIATE_TEST_SUITE_P(Gaps, SwipeFaults, ::testing::Values(0, 6),
                          [](const auto& info) { return "Gap" + std::to_string(info.param) + "Frames"; });
+
+// A picture of a puzzle destroyed while a step of that puzzle waits: the step goes on without it, and the level is
+// still won.
+struct PartGoneCase {
+  int level;
+  const char* name;
+  void (*play)(MechanicsGame&);
+};
+
+class PartGoneFaults : public ::testing::TestWithParam<PartGoneCase> {};
+
+TEST_P(PartGoneFaults, AStepAfterAWaitGoesOnWithoutAPictureDestroyedMeanwhile) {
+  MechanicsGame game;
+  game.Reach(GetParam().level);
+  game.Launch();
+  GetParam().play(game);
+  EXPECT_TRUE(game.device.PlayUntil([&] { return game.wins > 0; }, 6));
+  for (auto& error : game.Errors()) ADD_FAILURE() << error;
+}
+
+namespace {
+void Destroy(Engine::Component* part) {
+  ASSERT_NE(part, nullptr);
+  part->Owner().DestroyComponent(*part);
+}
+
+/// Whether the dial's next tap turns it upright: the generator's next draw, read from a copy of it.
+bool NextTapTurnsUpright(MechanicsGame& game, CClickedSprite& dial) {
+  Engine::Random next = game.device.App().GetRandom();
+  return (dial.Turn.quarters + (next.Range(0, 2) == 1 ? 1 : -1)) % 4 == 0;
+}
+
+void DialGoneDuringItsLastTurn(MechanicsGame& game) {
+  auto& dial = game.Component<CClickedSprite>("Dial");
+  for (int taps = 0; taps < 200 && !NextTapTurnsUpright(game, dial); ++taps) {
+    game.device.Tap(game.At("Dial"));
+    game.device.Play(0.15);
+  }
+  game.device.Tap(game.At("Dial"));
+  Destroy(dial.GetSprite());
+}
+
+void GridGoneDuringTheCheck(MechanicsGame& game) {
+  auto ring = game.Object("Blind/Pull/Ring").GetTransform().Position();
+  game.Drag(game.At(ring), MechanicsGame::At(ring + Vector3(0, -4, 0)));
+  for (int digit : {7, 2, 9, 4}) game.device.Tap(game.At("Keypad/Key" + std::to_string(digit)));
+  Destroy(game.Level().GetComponentInChildren<CCodeReader>()->GetGrid());
+}
+
+void FingerGoneWhileTheLightsGoOut(MechanicsGame& game) {
+  const Vector2 at = game.At("Fingerprint");
+  game.device.Press(at);
+  game.device.Play(1.5);
+  game.device.Release(at + Vector2(5, 0));
+  game.device.PlayUntilLifted();
+  Destroy(HoldButton(game).GetHoldFinger());
+  game.device.Play(1.0);
+  ASSERT_FALSE(HoldButton(game).IsHold.Value());
+  game.device.Press(at);
+  game.device.Play(4.3);
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Levels, PartGoneFaults,
+                         ::testing::Values(PartGoneCase{6, "DialGoneDuringItsLastTurn", DialGoneDuringItsLastTurn},
+                                           PartGoneCase{7, "GridGoneDuringTheCheck", GridGoneDuringTheCheck},
+                                           PartGoneCase{9, "FingerGoneWhileTheLightsGoOut",
+                                                        FingerGoneWhileTheLightsGoOut}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level) + info.param.name; });
 
 // One placement gives up one token, also when the finger lifts on the frame of the contact, and when the drag of a
 // token behind the first goes on after it; the placed item ends on its target whatever the finger does then.

@@ -46,7 +46,9 @@ void CSHoldTimer::OnComponentRegistered(CHoldTimer& hold) {
   auto& bag = hold.LifetimeDisposables;
   hold.IsHold
       .Subscribe([&hold](bool holding) {
-        ShowSprite(*hold.GetHoldFinger(), holding ? hold.GetHoldFingerActive() : hold.GetHoldFingerInactive());
+        // The unlighting ends the hold after its waits, when the finger picture may be gone.
+        if (auto* finger = hold.GetHoldFinger())
+          ShowSprite(*finger, holding ? hold.GetHoldFingerActive() : hold.GetHoldFingerInactive());
       })
       .AddTo(bag);
   hold.Index.Where([&hold](int lit) { return lit == Lights(hold); })
