@@ -95,4 +95,24 @@ INSTANTIATE_TEST_SUITE_P(Rounds, FirstLevelHintNotShown,
                          ::testing::Values(NoHintCase{"WonSooner", true, 0}, NoHintCase{"AnotherLevel", false, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The hint picture destroyed before the show, while it pulses, or while it fades: the hint is skipped from then on,
+// and the level is still won.
+class FirstLevelHintGone : public ::testing::TestWithParam<double> {};
+
+TEST_P(FirstLevelHintGone, IsSkippedAndTheLevelIsStillWon) {
+  MechanicsGame game;
+  game.Reach(1);
+  game.Launch();
+  game.device.Play(GetParam());
+  auto& hint = Hint(game);
+  hint.Owner().DestroyComponent(hint);
+  game.device.Play(7.0 - GetParam());
+  game.device.Tap(game.At("CallPanel/CallButton"));
+  EXPECT_TRUE(game.device.PlayUntil([&] { return game.wins > 0; }, 2));
+  EXPECT_TRUE(game.Errors().empty()) << ::testing::PrintToString(game.Errors());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, FirstLevelHintGone, ::testing::Values(1.0, 4.5, 6.2),
+                         [](const auto& info) { return "At" + std::to_string(int(info.param * 10)) + "Tenths"; });
+
 }  // namespace Tests

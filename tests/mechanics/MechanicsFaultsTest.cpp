@@ -9,14 +9,17 @@
 
 #include "MechanicsGame.h"
 #include "engine/assets/AssetError.h"
+#include "engine/core/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Input.h"
+#include "engine/input/RawInput.h"
 #include "mechanics/elevator/CElevator.h"
 #include "mechanics/helpers/Sprites.h"
 #include "mechanics/hold/CHoldTimer.h"
 #include "mechanics/movable/CMovableItem.h"
 #include "mechanics/swipe/CSwipeDetector.h"
 #include "mechanics/tap/CClickedSprite.h"
+#include "mechanics/tap/CCodeReader.h"
 #include "mechanics/tap/CColorChanger.h"
 
 namespace Tests {
@@ -277,6 +280,83 @@ INSTANTIATE_TEST_SUITE_P(Releases, HoldFaults,
                                            ReleaseCase{"ElsewhereOnTheButton", {12, -8}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Quick presses and releases on the fingerprint, played frame by frame at 60 frames a second. A release during the
+// lights' going out began a second unlighting; the one that ended last ended a hold begun since, the next press ran a
+// second routine beside the first, and the two lit past the last light.
+struct TouchStep {
+  double at;
+  std::function<void(MechanicsGame&, Vector2 fingerprint)> touch;
+};
+
+struct HoldSequence {
+  const char* name;
+  std::vector<TouchStep> steps;
+  /// The press that is held to the end; the door opens the lights' count less one second after it.
+  double lastPress;
+};
+
+class HoldSequences : public ::testing::TestWithParam<HoldSequence> {};
+
+TEST_P(HoldSequences, AHoldHasOneRoutineAndOneUnlightingAndNeverLightsPastTheLastLight) {
+  auto& param = GetParam();
+  MechanicsGame game;
+  game.Reach(9);
+  game.Launch();
+  auto& hold = HoldButton(game);
+  const int lights = static_cast<int>(hold.GetSprites().size());
+  const Vector2 fingerprint = game.At("Fingerprint");
+  const double start = game.device.GetClock().Now();
+  auto played = [&] { return game.device.GetClock().Now() - start; };
+  double opened = -1;
+  std::size_t next = 0;
+  while (played() < param.lastPress + lights + 1.5) {
+    for (; next < param.steps.size() && param.steps[next].at <= played() + 1e-9; ++next)
+      param.steps[next].touch(game, fingerprint);
+    game.device.Frame();
+    ASSERT_LE(hold.Index.Value(), lights) << "at " << played() << " s";
+    if (opened < 0 && game.opens > 0) opened = played();
+  }
+  EXPECT_EQ(game.opens, 1);
+  EXPECT_NEAR(opened, param.lastPress + lights - 1, 0.05) << "the door opened at " << opened << " s";
+  EXPECT_EQ(LitLights(hold), lights);
+  EXPECT_TRUE(game.device.PlayUntil([&] { return game.wins > 0; }, 3));
+}
+
+namespace {
+/// A press, or a release, `pixels` to the right of the fingerprint's middle.
+TouchStep PressAt(double at, float pixels) {
+  return {at,
+          [pixels](MechanicsGame& game, Vector2 fingerprint) { game.device.Press(fingerprint + Vector2(pixels, 0)); }};
+}
+TouchStep ReleaseAt(double at, float pixels) {
+  return {at, [pixels](MechanicsGame& game, Vector2 fingerprint) {
+            game.device.Release(fingerprint + Vector2(pixels, 0));
+          }};
+}
+TouchStep MoveTo(double at, Vector2 offset) {
+  return {at, [offset](MechanicsGame& game, Vector2 fingerprint) { game.device.Move(fingerprint + offset); }};
+}
+TouchStep LoseFocus(double at) {
+  return {at, [](MechanicsGame& game, Vector2) { game.device.App().Static<Engine::RawInputQueue>().focusLost = true; }};
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, HoldSequences,
+    ::testing::Values(HoldSequence{"FourQuickPresses",
+                                   {PressAt(0.00, 0), ReleaseAt(0.30, 0), PressAt(0.31, 3), ReleaseAt(0.32, 3),
+                                    PressAt(0.35, 6), ReleaseAt(0.50, 6), PressAt(0.60, 9)},
+                                   0.60},
+                      HoldSequence{"FocusLostInPlaceOfTheSecondRelease",
+                                   {PressAt(0.00, 0), ReleaseAt(0.30, 0), PressAt(0.31, 3), LoseFocus(0.32),
+                                    PressAt(0.35, 6), ReleaseAt(0.50, 6), PressAt(0.60, 9)},
+                                   0.60},
+                      HoldSequence{"SlidOffTheFingerprintAndBack",
+                                   {PressAt(0.00, 0), MoveTo(1.50, {0, -300}), MoveTo(2.05, {3, 0}), ReleaseAt(2.15, 3),
+                                    PressAt(2.17, 6), ReleaseAt(2.25, 6), PressAt(2.30, 9)},
+                                   2.30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A second swipe during a flight flew the same picture again, and both flights counted.
 class SwipeFaults : public ::testing::TestWithParam<int> {};
 
@@ -311,6 +391,75 @@ TEST_P(SwipeFaults, ASwipeDuringAFlightIsIgnored) {
 
 INSTANTIATE_TEST_SUITE_P(Gaps, SwipeFaults, ::testing::Values(0, 6),
                          [](const auto& info) { return "Gap" + std::to_string(info.param) + "Frames"; });
+
+// A picture of a puzzle destroyed while a step of that puzzle waits: the step goes on without it, and the level is
+// still won.
+struct PartGoneCase {
+  int level;
+  const char* name;
+  void (*play)(MechanicsGame&);
+};
+
+class PartGoneFaults : public ::testing::TestWithParam<PartGoneCase> {};
+
+TEST_P(PartGoneFaults, AStepAfterAWaitGoesOnWithoutAPictureDestroyedMeanwhile) {
+  MechanicsGame game;
+  game.Reach(GetParam().level);
+  game.Launch();
+  GetParam().play(game);
+  EXPECT_TRUE(game.device.PlayUntil([&] { return game.wins > 0; }, 6));
+  for (auto& error : game.Errors()) ADD_FAILURE() << error;
+}
+
+namespace {
+void Destroy(Engine::Component* part) {
+  ASSERT_NE(part, nullptr);
+  part->Owner().DestroyComponent(*part);
+}
+
+/// Whether the dial's next tap turns it upright: the generator's next draw, read from a copy of it.
+bool NextTapTurnsUpright(MechanicsGame& game, CClickedSprite& dial) {
+  Engine::Random next = game.device.App().GetRandom();
+  return (dial.Turn.quarters + (next.Range(0, 2) == 1 ? 1 : -1)) % 4 == 0;
+}
+
+void DialGoneDuringItsLastTurn(MechanicsGame& game) {
+  auto& dial = game.Component<CClickedSprite>("Dial");
+  for (int taps = 0; taps < 200 && !NextTapTurnsUpright(game, dial); ++taps) {
+    game.device.Tap(game.At("Dial"));
+    game.device.Play(0.15);
+  }
+  game.device.Tap(game.At("Dial"));
+  Destroy(dial.GetSprite());
+}
+
+void GridGoneDuringTheCheck(MechanicsGame& game) {
+  auto ring = game.Object("Blind/Pull/Ring").GetTransform().Position();
+  game.Drag(game.At(ring), MechanicsGame::At(ring + Vector3(0, -4, 0)));
+  for (int digit : {7, 2, 9, 4}) game.device.Tap(game.At("Keypad/Key" + std::to_string(digit)));
+  Destroy(game.Level().GetComponentInChildren<CCodeReader>()->GetGrid());
+}
+
+void FingerGoneWhileTheLightsGoOut(MechanicsGame& game) {
+  const Vector2 at = game.At("Fingerprint");
+  game.device.Press(at);
+  game.device.Play(1.5);
+  game.device.Release(at + Vector2(5, 0));
+  game.device.PlayUntilLifted();
+  Destroy(HoldButton(game).GetHoldFinger());
+  game.device.Play(1.0);
+  ASSERT_FALSE(HoldButton(game).IsHold.Value());
+  game.device.Press(at);
+  game.device.Play(4.3);
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Levels, PartGoneFaults,
+                         ::testing::Values(PartGoneCase{6, "DialGoneDuringItsLastTurn", DialGoneDuringItsLastTurn},
+                                           PartGoneCase{7, "GridGoneDuringTheCheck", GridGoneDuringTheCheck},
+                                           PartGoneCase{9, "FingerGoneWhileTheLightsGoOut",
+                                                        FingerGoneWhileTheLightsGoOut}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level) + info.param.name; });
 
 // One placement gives up one token, also when the finger lifts on the frame of the contact, and when the drag of a
 // token behind the first goes on after it; the placed item ends on its target whatever the finger does then.

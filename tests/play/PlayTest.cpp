@@ -323,35 +323,42 @@ TEST(Play, EveryScreenSpeaksRussianOnARussianDevice) {
   EXPECT_TRUE(player.Problems().empty()) << player.Problems().front();
 }
 
+// On a notched phone the picture keeps to the safe area: the bands above and below it take no touches on a phone.
 TEST(Play, APictureDraggedToAnEdgeOrUnderAControlCanStillBePressed) {
-  Player player;
-  player.Start();
-  player.Data().Level = 11;
-  player.Restart().Press("Play").WaitFor<GameScreen>();
-  auto* picture = player.Find("Picture");
-  ASSERT_NE(picture, nullptr);
-  auto middle = [&] {
-    auto at = Engine::Camera::Main()->WorldToScreenPoint(picture->GetTransform().Position());
-    return Engine::Vector2(at.x, at.y);
-  };
-  const float width = Engine::Screen::Width(), height = Engine::Screen::Height();
-  const float low = height / 20;  // a grip near the picture's bottom edge, so that the middle leads the finger
-  struct Case {
-    const char* where;
-    Engine::Vector2 to;
-  };
-  for (auto [where, to] : {Case{"the top panel", {middle().x, height - 2}}, Case{"the left edge", {2, height / 2}},
-                           Case{"the top right corner", {width - 2, height - 2}}, Case{"the tray", {width / 2, 2}}}) {
-    player.device->Drag(middle() - Engine::Vector2(0, low), to, 40);
-    player.Wait(0.2);
-    const auto at = middle();
-    EXPECT_TRUE(at.x > 0 && at.x < width && at.y > 0 && at.y < height) << where;
-    EXPECT_EQ(Engine::EventSystem::Current().Raycast(at), nullptr) << "a control covers the picture at " << where;
-    const Engine::Vector2 inward = Engine::Vector2(width / 2, height / 2) - at;
-    player.device->Drag(at, at + inward * 0.2f, 20);
-    EXPECT_GT(glm::length(middle() - at), 10) << "the picture did not move again from " << where;
+  for (auto phone : {Player::Phone{{1080, 1920}, {}}, Player::Phone{{1080, 2340}, {0, 60, 1080, 2170}}}) {
+    SCOPED_TRACE(phone.size.y == 2340 ? "a notched phone" : "a plain phone");
+    Player player;
+    player.phone = phone;
+    player.Start();
+    player.Data().Level = 11;
+    player.Restart().Press("Play").WaitFor<GameScreen>();
+    auto* picture = player.Find("Picture");
+    ASSERT_NE(picture, nullptr);
+    auto middle = [&] {
+      auto at = Engine::Camera::Main()->WorldToScreenPoint(picture->GetTransform().Position());
+      return Engine::Vector2(at.x, at.y);
+    };
+    const float width = Engine::Screen::Width(), height = Engine::Screen::Height();
+    const Engine::Rect safe = Engine::Screen::SafeArea();
+    const float low = height / 20;  // a grip near the picture's bottom edge, so that the middle leads the finger
+    struct Case {
+      const char* where;
+      Engine::Vector2 to;
+    };
+    for (auto [where, to] : {Case{"the top panel", {middle().x, height - 2}}, Case{"the left edge", {2, height / 2}},
+                             Case{"the top right corner", {width - 2, height - 2}}, Case{"the tray", {width / 2, 2}}}) {
+      player.device->Drag(middle() - Engine::Vector2(0, low), to, 40);
+      player.Wait(0.2);
+      const auto at = middle();
+      EXPECT_TRUE(at.x > safe.x && at.x < safe.x + safe.width && at.y > safe.y && at.y < safe.y + safe.height)
+          << where << ": (" << at.x << ", " << at.y << ") is outside the safe area";
+      EXPECT_EQ(Engine::EventSystem::Current().Raycast(at), nullptr) << "a control covers the picture at " << where;
+      const Engine::Vector2 inward = Engine::Vector2(width / 2, height / 2) - at;
+      player.device->Drag(at, at + inward * 0.2f, 20);
+      EXPECT_GT(glm::length(middle() - at), 10) << "the picture did not move again from " << where;
+    }
+    EXPECT_TRUE(player.Problems().empty()) << player.Problems().front();
   }
-  EXPECT_TRUE(player.Problems().empty()) << player.Problems().front();
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ class Player {
     settings.debugBuild = true;
     settings.assetFolder = assetFolder;
     device.emplace(settings);
+    if (phone) Engine::Screen::Set(phone->size, Engine::Screen::Dpi(), phone->safeArea);
     auto& app = device->App();
     app.Provide<Engine::PreferencesStore>(store);
     Engine::SystemInfo::Current().language = _language;
@@ -171,6 +172,12 @@ class Player {
   std::optional<Engine::HeadlessDevice> device;
   /// Where the next start reads the game's assets; empty for the game's own.
   std::filesystem::path assetFolder;
+  /// The phone screen of the next start, set before the game's first frame; the device's own when empty.
+  struct Phone {
+    glm::ivec2 size;
+    Engine::Rect safeArea;
+  };
+  std::optional<Phone> phone;
 
  private:
   /// Lets fades, open animations and set-ups finish.

@@ -36,7 +36,8 @@ Engine::Vector3 PointerWorldPoint(const AppManagers::MCamera* camera, float dept
 bool Reachable(const AppManagers::MCamera* camera, Engine::Vector3 world) {
   auto* main = camera ? camera->MainCamera() : nullptr;
   if (!main) return false;
-  const Engine::Rect screen{0, 0, float(Engine::Screen::Width()), float(Engine::Screen::Height())};
+  // A notch's or a home bar's band takes no touches on a phone: its status bar or gestures have them.
+  const Engine::Rect screen = Engine::Screen::SafeArea();
   constexpr float half = 0.5f;  // a touch target is 96 design pixels, one world unit
   for (auto offset : {Engine::Vector3(0), Engine::Vector3(-half, -half, 0), Engine::Vector3(half, -half, 0),
                       Engine::Vector3(-half, half, 0), Engine::Vector3(half, half, 0)}) {

@@ -20,7 +20,8 @@ Engine::Vector3 PointerWorldPoint(const AppManagers::MCamera* camera, float dept
 /// A screen position in world space; the orthographic camera leaves x and y unchanged by the depth.
 Engine::Vector3 ScreenToWorld(const AppManagers::MCamera* camera, Engine::Vector3 screen);
 /// Whether a finger can press a whole touch target (one world unit square) centred on a world point: it lies on the
-/// screen and no control that takes touches covers any of its corners or its centre. False without a camera.
+/// screen's safe area and no control that takes touches covers any of its corners or its centre. False without a
+/// camera.
 bool Reachable(const AppManagers::MCamera* camera, Engine::Vector3 world);
 
 }  // namespace Zelmora::Tarnwick::Scripts::Helpers

@@ -46,7 +46,9 @@ void CSHoldTimer::OnComponentRegistered(CHoldTimer& hold) {
   auto& bag = hold.LifetimeDisposables;
   hold.IsHold
       .Subscribe([&hold](bool holding) {
-        ShowSprite(*hold.GetHoldFinger(), holding ? hold.GetHoldFingerActive() : hold.GetHoldFingerInactive());
+        // The unlighting ends the hold after its waits, when the finger picture may be gone.
+        if (auto* finger = hold.GetHoldFinger())
+          ShowSprite(*finger, holding ? hold.GetHoldFingerActive() : hold.GetHoldFingerInactive());
       })
       .AddTo(bag);
   hold.Index.Where([&hold](int lit) { return lit == Lights(hold); })
@@ -61,8 +63,12 @@ void CSHoldTimer::OnComponentRegistered(CHoldTimer& hold) {
         hold.StartRoutine(Holder(&hold));
       })
       .AddTo(bag);
+  // A release while the lights go out starts no second unlighting: the one that ended last would end a hold begun
+  // since, and the next press would run a second routine beside the first.
   _input->OnInputEnd
-      .Where([&hold](const Engine::Vector3&) { return hold.Index.Value() < Lights(hold) && hold.IsHold.Value(); })
+      .Where([this, &hold](const Engine::Vector3&) {
+        return hold.Index.Value() < Lights(hold) && hold.IsHold.Value() && !_unlighting.contains(&hold);
+      })
       .Subscribe([this, &hold] {
         for (auto& other : AffectedComponents())
           if (other) other->StopAllRoutines();
@@ -86,6 +92,7 @@ Engine::Task<> CSHoldTimer::Holder(Engine::Ref<CHoldTimer> hold) {
 }
 
 void CSHoldTimer::Unlight(CHoldTimer& hold, int from) {
+  _unlighting.insert(&hold);
   for (int i = std::min(from, Lights(hold) - 1); i >= 0; --i) {
     auto& light = *hold.GetSprites()[i];
     if (Shows(light, hold.GetInactiveSprite())) continue;
@@ -93,9 +100,13 @@ void CSHoldTimer::Unlight(CHoldTimer& hold, int from) {
     After(hold.LifetimeDisposables, 0.1, [this, &hold, i] { Unlight(hold, i - 1); });
     return;
   }
+  _unlighting.erase(&hold);
   hold.IsHold = false;
 }
 
-void CSHoldTimer::OnComponentUnregistered(CHoldTimer& hold) { hold.LifetimeDisposables.Clear(); }
+void CSHoldTimer::OnComponentUnregistered(CHoldTimer& hold) {
+  hold.LifetimeDisposables.Clear();
+  _unlighting.erase(&hold);
+}
 
 }  // namespace Zelmora::Tarnwick::Scripts::Systems

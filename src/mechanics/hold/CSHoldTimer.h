@@ -1,4 +1,6 @@
 #pragma once
+#include <set>
+
 #include "ecs/systems/OnComponentSystem.h"
 #include "game/camera/MCamera.h"
 #include "game/input/MInput.h"
@@ -24,6 +26,9 @@ class CSHoldTimer final : public Skarnel::Core::OnComponentSystem<Components::CH
   Engine::Ref<AppManagers::MInput> _input;
   Engine::Ref<AppManagers::MCamera> _camera;
   Engine::Ref<AppManagers::MGame> _game;
+  /// The holds whose lights are going out. A hold begins only after its unlighting has ended, so a hold has one
+  /// routine at a time.
+  std::set<const Components::CHoldTimer*> _unlighting;
 };
 
 }  // namespace Zelmora::Tarnwick::Scripts::Systems

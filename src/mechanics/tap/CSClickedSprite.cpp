@@ -1,6 +1,7 @@
 #include "mechanics/tap/CSClickedSprite.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
@@ -56,7 +57,6 @@ void CSClickedSprite::OnComponentRegistered(CClickedSprite& sprite) {
 // picture between quarters; a whole number of full turns is upright.
 void CSClickedSprite::Turn(CClickedSprite& sprite) {
   auto& turn = sprite.Turn;
-  auto& renderer = *sprite.GetSprite();
   auto& transform = sprite.GetTransform();  // the picture's own object turns, with its collider and its children
   turn.quarters += Engine::Application::Current().GetRandom().Range(0, 2) == 1 ? 1 : -1;
   turn.tween.Kill();
@@ -65,20 +65,24 @@ void CSClickedSprite::Turn(CClickedSprite& sprite) {
     sprite.Turn.angle = degrees;
     transform.SetLocalEulerAngles({0, 0, degrees});
   };
-  turn.tween = Engine::Tweens::Value(sprite, turn.angle, quarters * 90.0f, 0.1, show)
-                   .OnComplete(Scoped(sprite.LifetimeDisposables, [this, &sprite, &renderer, &transform, quarters] {
-                     const bool upright = quarters % 4 == 0;
-                     sprite.Turn.angle = upright ? 0.0f : static_cast<float>(quarters % 4 * 90);
-                     sprite.Turn.quarters = quarters % 4;
-                     if (upright)
-                       transform.SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
-                     else
-                       transform.SetLocalEulerAngles({0, 0, sprite.Turn.angle});
-                     if (!upright) return;
-                     Engine::Tweens::AlphaTo(renderer, 0, 0.5)
-                         .SetEase(Engine::Ease::Linear)
-                         .OnComplete(Scoped(sprite.LifetimeDisposables, [this] { _game->ElevatorOpenDoor.Execute(); }));
-                   }));
+  turn.tween =
+      Engine::Tweens::Value(sprite, turn.angle, quarters * 90.0f, 0.1, show)
+          .OnComplete(Scoped(sprite.LifetimeDisposables, [this, &sprite, &transform, quarters] {
+            const bool upright = quarters % 4 == 0;
+            sprite.Turn.angle = upright ? 0.0f : static_cast<float>(quarters % 4 * 90);
+            sprite.Turn.quarters = quarters % 4;
+            if (upright)
+              transform.SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
+            else
+              transform.SetLocalEulerAngles({0, 0, sprite.Turn.angle});
+            if (!upright) return;
+            auto open = Scoped(sprite.LifetimeDisposables, [this] { _game->ElevatorOpenDoor.Execute(); });
+            // The picture may have been destroyed during the turn; then there is nothing to fade.
+            if (auto* renderer = sprite.GetSprite())
+              Engine::Tweens::AlphaTo(*renderer, 0, 0.5).SetEase(Engine::Ease::Linear).OnComplete(std::move(open));
+            else
+              open();
+          }));
 }
 
 void CSClickedSprite::OnComponentUnregistered(CClickedSprite& sprite) {

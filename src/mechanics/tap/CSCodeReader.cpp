@@ -1,5 +1,7 @@
 #include "mechanics/tap/CSCodeReader.h"
 
+#include <utility>
+
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
@@ -68,9 +70,12 @@ void CSCodeReader::Check(CCodeReader& reader) {
     auto linear = [](Engine::Tween tween) { tween.SetEase(Engine::Ease::Linear); };
     for (auto& key : reader.ClickedSprites)
       if (key && key->GetSprite()) linear(Engine::Tweens::AlphaTo(*key->GetSprite(), 0, 0.5));
-    Engine::Tweens::AlphaTo(*reader.GetGrid(), 0, 0.5)
-        .SetEase(Engine::Ease::Linear)
-        .OnComplete(Scoped(reader.LifetimeDisposables, [this] { _game->ElevatorOpenDoor.Execute(); }));
+    auto open = Scoped(reader.LifetimeDisposables, [this] { _game->ElevatorOpenDoor.Execute(); });
+    // A grid destroyed during the wait has nothing to fade: the lock opens at once.
+    if (auto* grid = reader.GetGrid())
+      Engine::Tweens::AlphaTo(*grid, 0, 0.5).SetEase(Engine::Ease::Linear).OnComplete(std::move(open));
+    else
+      open();
   });
 }
 

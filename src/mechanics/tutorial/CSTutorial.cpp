@@ -30,13 +30,17 @@ void CSTutorial::OnComponentRegistered(CTutorial& tutorial) {
   started.AddTo(bag);
   started.AddTo(LifetimeDisposables);
   _game->IsEndGame.Where([](bool ended) { return ended; })
-      .Subscribe([&tutorial] { tutorial.GetTutorial()->SetEnabled(false); })
+      .Subscribe([&tutorial] {
+        if (auto* hint = tutorial.GetTutorial()) hint->SetEnabled(false);
+      })
       .AddTo(bag);
 }
 
 void CSTutorial::Show(CTutorial& tutorial) {
-  if (_game->IsEndGame.Value()) return;
-  auto& hint = *tutorial.GetTutorial();
+  // The hint picture may have been destroyed during the wait.
+  auto* picture = tutorial.GetTutorial();
+  if (_game->IsEndGame.Value() || !picture) return;
+  auto& hint = *picture;
   hint.SetEnabled(true);
   _tween.Kill();
   float scale = tutorial.GetScale();
