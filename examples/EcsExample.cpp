@@ -6,13 +6,7 @@
 #include <fmt/format.h>
 
 #include "ecs/RegisterTypes.h"
-#include "ecs/systems/SystemClasses.h"
-#include "examples/ecs/CExampleComponent3.h"
-#include "examples/ecs/CSExampleOnComponentSystem.h"
-#include "examples/ecs/CSRotatingThing.h"
-#include "examples/ecs/ESExampleOnEntitySystem1.h"
-#include "examples/ecs/ESExampleOnEntitySystem2.h"
-#include "examples/ecs/ESRotatingThing.h"
+#include "examples/ecs/ExampleSystemClasses.h"
 #include "foundation/RegisterTypes.h"
 #include "platform/headless/HeadlessDevice.h"
 
@@ -25,23 +19,6 @@ using namespace Skarnel::Examples::Systems;
 namespace {
 
 constexpr double FrameTime = 0.1;
-
-/// The table of system classes with their markers; a system reads its markers from here when it is created.
-void AddSystemClasses() {
-  SystemClasses::Add<CSRotatingThing>();
-  SystemClasses::Add<ESRotatingThing>({.OnEntitiesWithComponents = {typeid(CRotatingThing)}});
-  SystemClasses::Add<CSExampleOnComponentSystem>();
-  SystemClasses::Add<ESExampleOnEntitySystem1>(
-      {.OnEntitiesWithComponents = {typeid(CExampleComponent1), typeid(CExampleComponent2),
-                                    typeid(CExampleComponent3)}});
-  SystemClasses::Add<ESExampleOnEntitySystem2>({
-      .Tags = {"Tag1", "Tag2"},
-      .RequireAnotherSystems = {typeid(ESExampleOnEntitySystem1)},
-      .ExecutionOrder = SystemExecutionOrder(10),
-      .OnEntitiesWithComponents = {typeid(CExampleComponent1), typeid(CExampleComponent2)},
-      .OnEntitiesWithoutComponents = {typeid(CExampleComponent3)},
-  });
-}
 
 void BuildScene(Engine::Scene& scene) {
   auto& systems = scene.CreateObject("Systems");

@@ -2,8 +2,10 @@
 // type, while a pending wait accepts a subclass.
 #include <gtest/gtest.h>
 
+#include "engine/core/Behaviour.h"
 #include "engine/reactive/Streams.h"
 #include "foundation/contracts/Container.h"
+#include "foundation/contracts/ContractExtension.h"
 #include "platform/headless/HeadlessDevice.h"
 
 using namespace Engine;
@@ -96,6 +98,86 @@ TEST(Container, APendingWaitAcceptsASubclassButALaterOneWaitsForExactlyItsType) 
   container.Register(exact);
   EXPECT_EQ(later.Result(), exact);
   EXPECT_TRUE(ToTask(container.ResolveAsync<CService>()).IsCompleted());
+}
+
+}  // namespace Tests
+
+namespace Tests {
+
+TEST(Container, AStreamGivesTheCurrentContractThenEveryLaterOneAndNeverCompletes) {
+  HeadlessDevice device;
+  auto& object = device.App().CreateObject("Service");
+  Container container;
+  auto first = CService::Get(&object, "");
+  auto handle = container.Register(first);
+  std::vector<std::shared_ptr<CService>> seen;
+  bool completed = false;
+  auto subscription = container.ResolveStream<CService>().Subscribe(
+      [&](const std::shared_ptr<CService>& service) { seen.push_back(service); }, [&] { completed = true; });
+  EXPECT_EQ(seen, (std::vector<std::shared_ptr<CService>>{first}));
+  handle.Dispose();
+  auto special = std::make_shared<CSpecial>();
+  container.Register(special);
+  auto second = CService::Get(&object, "second");
+  container.Register(second);
+  EXPECT_EQ(seen, (std::vector<std::shared_ptr<CService>>{first, special, second}));
+  EXPECT_FALSE(completed);
+  subscription.Dispose();
+}
+
+TEST(Container, DisposingEmptiesTheMapButPendingWaitsGoOn) {
+  HeadlessDevice device;
+  auto& object = device.App().CreateObject("Service");
+  Container container;
+  container.Register(CService::Get(&object, ""));
+  auto pending = ToTask(container.ResolveAsync<CSpecial>());
+  container.Dispose();
+  EXPECT_EQ(container.Resolve<CService>(), nullptr);
+  auto again = CService::Get(&object, "again");
+  EXPECT_NO_THROW(container.Register(again)) << "its type is free again";
+  EXPECT_EQ(container.Resolve<CService>(), again);
+  auto special = std::make_shared<CSpecial>();
+  container.Register(special);
+  ASSERT_TRUE(pending.IsCompleted());
+  EXPECT_EQ(pending.Result(), special);
+}
+
+TEST(Container, ADisposedContractLeavesItsTypesListButStaysRegistered) {
+  HeadlessDevice device;
+  auto& object = device.App().CreateObject("Service");
+  Container container;
+  auto service = CService::Get(&object, "");
+  container.Register(service);
+  service->Dispose();
+  EXPECT_EQ(CService::TryGet(&object, ""), nullptr);
+  EXPECT_EQ(container.Resolve<CService>(), service);
+}
+
+TEST(IDisposableExtension, AddToTiesToTheTargetObjectOrElseDisposesAtOnce) {
+  using Kestrine::Common::Extensions::IDisposableExtension;
+  HeadlessDevice device;
+  auto& object = device.App().CreateObject("Service");
+  auto& component = object.AddComponent<Behaviour>();
+  struct Case {
+    const char* target;
+    std::shared_ptr<CService> contract;
+    bool disposedAtOnce;
+  };
+  for (auto& [target, contract, disposedAtOnce] :
+       {Case{"a component", CService::Create(&component), true}, Case{"no contract", nullptr, true},
+        Case{"a scene object", CService::Get(&object, ""), false}}) {
+    SCOPED_TRACE(target);
+    int disposals = 0;
+    auto returned = IDisposableExtension::AddTo(Disposable([&] { ++disposals; }), contract.get());
+    EXPECT_EQ(disposals, disposedAtOnce ? 1 : 0);
+    EXPECT_EQ(returned.IsDisposed(), disposedAtOnce) << "the disposable itself comes back";
+    if (disposedAtOnce) continue;
+    device.Frame();
+    EXPECT_EQ(disposals, 0);
+    object.Destroy();
+    device.Frame();
+    EXPECT_EQ(disposals, 1) << "it ends with its target object";
+  }
 }
 
 }  // namespace Tests

@@ -129,3 +129,41 @@ TEST_F(ManagerTest, AWaitForTheLastRegisteredTypeEndsAtOnceEvenAfterItUnregister
 }
 
 }  // namespace Tests
+
+namespace Tests {
+
+/// Takes a second of game time to initialise, and may withdraw at its end.
+struct MSlow final : Manager<MSlow> {
+  bool abortAtTheEnd = false;
+  Task<> ManagerInitialization() override {
+    co_await Delay(1);
+    if (abortAtTheEnd) AbortRegistration();
+  }
+};
+
+TEST_F(ManagerTest, AManagerDisabledWhileItInitialisesIsNotRegisteredByThatInitialisation) {
+  auto& slow = Create<MSlow>();
+  device.Play(0.5);
+  slow.SetEnabled(false);
+  slow.SetEnabled(true);  // a second initialisation, which ends half a second after the first
+  device.Play(0.6);
+  EXPECT_EQ(Managers::Resolve<MSlow>(), nullptr) << "the first initialisation's end registers nothing";
+  device.Play(0.5);
+  EXPECT_EQ(Managers::Resolve<MSlow>(), &slow);
+}
+
+TEST_F(ManagerTest, AManagerThatAbortsAfterAnAwaitIsNeverRegisteredAndStaysCatalogued) {
+  auto& slow = Create<MSlow>();
+  slow.SetEnabled(false);
+  slow.abortAtTheEnd = true;
+  slow.SetEnabled(true);
+  auto all = Managers::AllManagersRegistration();
+  device.Play(2);
+  EXPECT_EQ(Managers::Resolve<MSlow>(), nullptr);
+  EXPECT_FALSE(all.IsCompleted()) << "the start-up still waits for its type";
+  device.Play(29);
+  EXPECT_TRUE(all.IsCompleted());
+  EXPECT_EQ(CountStartingWith("[ManagersContainer]: Awaiting for Tests.MSlow Manager timed out!"), 1);
+}
+
+}  // namespace Tests

@@ -1,6 +1,7 @@
 // Deferred actions of the scene-object base, and the scene-tree helpers.
 #include <gtest/gtest.h>
 
+#include "../engine/LogRecording.h"
 #include "foundation/scene/BaseSceneObject.h"
 #include "foundation/scene/SceneObjectExtensions.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -75,6 +76,17 @@ TEST(SceneObjectExtensions, ChildrenLastToFirstAndHierarchyNames) {
   device.Frame();
   EXPECT_EQ(root.ChildCount(), 1);
   EXPECT_EQ(&root.Child(0), &fresh);
+}
+
+}  // namespace Tests
+
+namespace Tests {
+
+TEST(SceneObjectExtensions, TheHierarchyNameOfNothingIsAnErrorAndNothing) {
+  HeadlessDevice device;
+  LogRecording log;
+  EXPECT_EQ(SceneObjectExtensions::GetFullHierarchyName(nullptr, "/"), "");
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{"Target transrom is null"});
 }
 
 }  // namespace Tests
