@@ -1,6 +1,7 @@
 // The controllers' open and close animations and the hand-sampled clip player.
 #include <gtest/gtest.h>
 
+#include "../engine/LogRecording.h"
 #include "GuiFixture.h"
 #include "gui/animation/GentleAnimation.h"
 #include "gui/controllers/GuiPopupTweener.h"
@@ -152,6 +153,103 @@ TEST(PopupTweenerPlayback, ElementsPopInOneAfterAnotherAndAnInactiveOneTakesNoTu
   fixture.device->Play(0.6);
   EXPECT_FLOAT_EQ(scale("A"), 1.0f);
   EXPECT_FLOAT_EQ(scale("B"), 1.0f);
+}
+
+}  // namespace
+}  // namespace GuiTest
+
+namespace GuiTest {
+
+class GentleDialog final : public Probe {};
+
+namespace {
+
+std::shared_ptr<AnimationClip> ClipOf(const char* name, float length) {
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name = name;
+  clip->length = length;
+  return clip;
+}
+
+TEST_F(ControllerAnimation, TheStaticCanvasTakesNoInputWhileAControllerPlaysItsOpenOrCloseState) {
+  auto& canvas = Canvases::StaticCanvas::Instance()->Owner();
+  auto& group = *canvas.GetComponent<CanvasGroup>();
+  auto& animator = canvas.CreateChild("Animated").AddComponent<Animator>();
+  auto controller = std::make_shared<AnimatorController>();
+  controller->clips = {ClipOf("open", 0.5f), ClipOf("close", 0.5f)};
+  controller->layers.push_back({});
+  controller->layers[0].states = {{"Idle", "", 1, {{"open", "Open"}, {"close", "Close"}}},
+                                  {"Open", "open", 1, {{"", "Idle", true, 1}}},
+                                  {"Close", "close", 1, {{"", "Idle", true, 1}}}};
+  animator.SetController(controller);
+  device->Frame();  // a child came: the canvas watches its animators from the next frame
+  for (const char* trigger : {"open", "close"}) {
+    device->Frame();
+    EXPECT_TRUE(group.Interactable()) << trigger;
+    animator.SetTrigger(trigger);
+    device->Frames(3);
+    EXPECT_FALSE(group.Interactable()) << trigger;
+    device->Play(0.6);
+    EXPECT_TRUE(group.Interactable()) << trigger << " ended";
+  }
+}
+
+TEST_F(ControllerAnimation, ASecondStaticCanvasDestroysItselfAndLeavesTheFirst) {
+  auto* first = Canvases::StaticCanvas::Instance();
+  Write("gui/Second.json", R"({"name": "Second", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+    {"type": "CanvasScaler"}, {"type": "StaticCanvas"}]})");
+  Ref<SceneObject> second(&AssetDatabase::Current().Instantiate(*AssetDatabase::Current().LoadTemplate("gui/Second")));
+  device->Frame();
+  EXPECT_FALSE(second.TryGet());
+  EXPECT_EQ(Canvases::StaticCanvas::Instance(), first);
+}
+
+struct KeptOrder : ::testing::Test, GuiFixture {
+  KeptOrder() {
+    Start([this] {
+      Write("gui/SecondDialog.json", R"({"name": "SecondDialog", "components": [{"type": "RectTransform"},
+        {"type": "CanvasGroup"}, {"type": "Canvas", "sortingOrder": 7},
+        {"type": "SecondDialog", "_animationType": "None", "forceNoAutoSorting": true}]})");
+    });
+  }
+};
+
+TEST_F(KeptOrder, ADialogThatForcesNoAutoSortingKeepsItsTemplatesCanvasOrder) {
+  auto* first = manager->Show<FirstDialog>(DisplayMode::Dialog);
+  auto* kept = manager->Show<SecondDialog>(DisplayMode::Dialog);
+  EXPECT_EQ(first->OwnCanvas()->SortingOrder(), 12);
+  EXPECT_EQ(kept->OwnCanvas()->SortingOrder(), 7) << "not the static canvas's 10 + 4";
+  EXPECT_EQ(kept->SortingOrder(), 7);
+  EXPECT_EQ(manager->ModalObject()->GetComponent<Canvas>()->SortingOrder(), 6);
+}
+
+struct GentleFirstShow : ::testing::Test, GuiFixture {
+  GentleFirstShow() {
+    App().Static<TypeRegistry>().Add<GentleDialog>("GuiTest.GentleDialog").Base<Probe>();
+    Write("gui/GentleDialog.json", R"({"name": "GentleDialog", "components": [{"type": "RectTransform"},
+      {"type": "CanvasGroup"}, {"type": "GentleDialog", "_animationType": "GentleAnimation"}],
+      "children": [{"name": "Clip", "components": [{"type": "Animation"}, {"type": "GentleAnimation"}]}]})");
+    moreTemplates.push_back("GentleDialog");
+    Start();
+  }
+};
+
+TEST_F(GentleFirstShow, AClipPlayerNotSetInTheTemplateIsFoundOnlyAfterTheFirstShow) {
+  Tests::LogRecording log;
+  const std::string warning = "No GentleAnimation for GuiTest.GentleDialog";
+  auto* dialog = manager->Show<GentleDialog>(DisplayMode::Dialog);
+  EXPECT_TRUE(dialog->IsDialogOpened()) << "opened at once";
+  EXPECT_EQ(log.CountStartingWith(warning), 1);
+  device->Frame();  // the start hook finds the child's player
+  auto& animation = *dialog->Owner().Find("Clip")->GetComponent<Animation>();
+  animation.AddClip(ClipOf("Open", 0.5f));
+  animation.AddClip(ClipOf("Close", 0.5f));
+  manager->Close(*dialog, true);
+  EXPECT_TRUE(dialog->Owner().ActiveSelf()) << "its close clip plays";
+  EXPECT_TRUE(device->PlayUntil([&] { return !dialog->Owner().ActiveSelf(); }, 1));
+  EXPECT_EQ(manager->Show<GentleDialog>(DisplayMode::Dialog), dialog);
+  EXPECT_FALSE(dialog->IsDialogOpened()) << "its open clip plays";
+  EXPECT_EQ(log.CountStartingWith(warning), 1);
 }
 
 }  // namespace

@@ -4,12 +4,13 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "../engine/AssetFolder.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/RegisterAssetTypes.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
@@ -58,20 +59,8 @@ class PoppingDialog final : public Probe {};
 class AnimatedDialog final : public Probe {};
 class BareDialog final : public Probe {};  // a cross-fade without a canvas group
 
-template <class T>
-void RegisterOnce(TypeRegistry& registry, const char* name) {
-  if (!registry.Find<T>()) registry.Add<T>(name);
-}
-
 inline void RegisterTestTypes(TypeRegistry& registry) {
-  RegisterAssetTypes(registry);
-  RegisterOnce<RectTransform>(registry, "Engine.RectTransform");
-  RegisterOnce<CanvasGroup>(registry, "Engine.CanvasGroup");
-  RegisterOnce<Canvas>(registry, "Engine.Canvas");
-  RegisterOnce<CanvasScaler>(registry, "Engine.CanvasScaler");
-  RegisterOnce<Image>(registry, "Engine.Image");
-  RegisterOnce<Animator>(registry, "Engine.Animator");
-  RegisterOnce<Animation>(registry, "Engine.Animation");
+  if (!registry.Find<RectTransform>()) Engine::RegisterTypes(registry);
   Zelmora::Gui::RegisterTypes(registry);
   registry.Add<Probe>("GuiTest.Probe").Base<GuiController>();
   registry.Add<Panel>("GuiTest.Panel").Base<Probe>();
@@ -87,6 +76,8 @@ inline void RegisterTestTypes(TypeRegistry& registry) {
 
 struct GuiFixture : Tests::AssetFolder {
   GuiManager* manager = nullptr;
+  /// Templates that a test writes itself, pooled beside the fixture's own.
+  std::vector<std::string> moreTemplates;
 
   explicit GuiFixture(ApplicationSettings settings = {}) : AssetFolder(std::move(settings)) {
     RegisterTestTypes(App().Static<TypeRegistry>());
@@ -114,8 +105,10 @@ struct GuiFixture : Tests::AssetFolder {
       {"type": "BareDialog", "_animationType": "CrossFade"}]})");
     Write("gui/Modal.json", R"({"name": "Modal", "components": [{"type": "RectTransform"}, {"type": "Modal"}]})");
     std::string templates;
-    for (auto name : {"Panel", "MainScreen", "OtherScreen", "FirstDialog", "SecondDialog", "FadingDialog",
-                      "PoppingDialog", "AnimatedDialog", "BareDialog", "Modal"})
+    std::vector<std::string> names{"Panel",        "MainScreen",    "OtherScreen",    "FirstDialog", "SecondDialog",
+                                   "FadingDialog", "PoppingDialog", "AnimatedDialog", "BareDialog",  "Modal"};
+    names.insert(names.end(), moreTemplates.begin(), moreTemplates.end());
+    for (auto& name : names)
       templates += std::string(templates.empty() ? "" : ", ") + R"({"template": "gui/)" + name + R"(", "preload": 1})";
     if (alter) alter();
     Write("scenes/Main.json", R"({"children": [

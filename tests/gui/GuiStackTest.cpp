@@ -1,10 +1,14 @@
 // The screen stack: display modes, sorting orders and the backdrop, hiding, the back key and pooled instances.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "../engine/LogRecording.h"
 #include "GuiFixture.h"
 #include "engine/input/RawInput.h"
+#include "engine/ui/Text.h"
 #include "gui/manager/BackButtonListener.h"
+#include "gui/messages/ScreenMessage.h"
 
 namespace GuiTest {
 MainScreen* ShowMainScreenByName(IGuiManager& gui);
@@ -264,6 +268,89 @@ TEST_F(GuiStack, CloseAllExceptReportsEachClosedEntryAndOneTopWhileCloseAllRepor
   Logger::SetRecording(false);
   a.Dispose();
   b.Dispose();
+}
+
+}  // namespace
+}  // namespace GuiTest
+
+namespace GuiTest {
+namespace {
+
+/// The stack with the game's own message panel in its pool.
+struct GuiStackWithMessages : ::testing::Test, GuiFixture {
+  GuiStackWithMessages() {
+    for (const char* file :
+         {"gui/ScreenMessage.json", "art/ui/circle.svg", "art/ui/pill.svg", "art/ui/rounded-rect-outline.svg"}) {
+      std::ifstream source(HeadlessDevice::GameAssets() / file);
+      Write(file, std::string(std::istreambuf_iterator<char>(source), {}));
+    }
+    moreTemplates.push_back("ScreenMessage");
+    Start();
+  }
+  std::vector<std::string> Lines(Zelmora::Gui::Controllers::ScreenMessage& panel) {
+    std::vector<std::string> texts;
+    for (auto& line : panel.Owner().Find("Messages")->Children())
+      if (!line->IsDestroyed()) texts.push_back(line->Find("Label")->GetComponent<Text>()->GetText());
+    return texts;
+  }
+};
+
+TEST_F(GuiStackWithMessages, EveryKindOfMessageReachesOnePersistentPanel) {
+  using Zelmora::Gui::Controllers::ScreenMessage;
+  auto* screen = manager->Show<MainScreen>(DisplayMode::Screen);
+  manager->ShowMessage("saved");
+  auto* panel = manager->TryGet<ScreenMessage>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(manager->GetStack(DisplayMode::Persistent), std::vector<GuiControllerBase*>{panel});
+  EXPECT_EQ(manager->GetStack(DisplayMode::Screen), std::vector<GuiControllerBase*>{screen}) << "the screen stays";
+  manager->ShowAlert("lost");
+  manager->ShowConnection(true, "linking");
+  manager->ShowWarning("slow", 1);  // after the banner's open fade, which would stop the wait
+  EXPECT_EQ(manager->GetStack().size(), 2u) << "the panel already open takes the rest";
+  EXPECT_EQ(Lines(*panel), (std::vector<std::string>{"saved", "lost"}));
+  EXPECT_EQ(panel->RetainCount(), 1);
+  EXPECT_EQ(panel->Owner().Find("Connection/Label")->GetComponent<Text>()->GetText(), "linking");
+  device->Play(1.1);
+  EXPECT_EQ(Lines(*panel), (std::vector<std::string>{"saved", "lost", "slow"})) << "the warning after its delay";
+}
+
+TEST_F(GuiStack, TheHistoryKeepsTheTenNewestNamesNewestFirst) {
+  manager->Show<Panel>(DisplayMode::Persistent);
+  for (int show = 0; show < 10; ++show) {
+    if (show % 2 == 0)
+      manager->Show<MainScreen>(DisplayMode::Screen);
+    else
+      manager->Show<OtherScreen>(DisplayMode::Screen);
+  }
+  std::vector<std::string> expected;
+  for (int i = 0; i < 5; ++i) expected.insert(expected.end(), {"OtherScreen", "MainScreen"});
+  EXPECT_EQ(manager->OpenedGui(), expected) << "the panel, shown first, dropped out";
+  EXPECT_EQ(manager->LastOpenedGui(), "OtherScreen");
+}
+
+TEST_F(GuiStack, ABackdropClickClosesItsDialogUnlessTheDialogIsModal) {
+  auto* dialog = manager->Show<FirstDialog>(DisplayMode::Dialog);
+  auto& backdrop = *manager->ModalObject()->GetComponent<Modal>();
+  dialog->SetIsModal(true);
+  backdrop.OnClicked();
+  EXPECT_EQ(manager->TryGet<FirstDialog>(), dialog);
+  EXPECT_TRUE(dialog->Owner().ActiveSelf());
+  dialog->SetIsModal(false);
+  backdrop.OnClicked();
+  EXPECT_EQ(manager->TryGet<FirstDialog>(), nullptr);
+  EXPECT_FALSE(dialog->Owner().ActiveSelf());
+}
+
+TEST_F(GuiStack, WithoutAnOverlayTheFadesOnlyLogAnErrorAndNeverCallBack) {
+  Tests::LogRecording log;
+  Canvases::StaticCanvas::Instance()->SetFadeCanvasGroup(nullptr);
+  auto contract = Kestrine::Common::Modules::Modules::All().Resolve<CGUI>();
+  int done = 0;
+  contract->DoFadeIn.Execute({0.0f, [&] { ++done; }});
+  contract->DoFadeOut.Execute({0.0f, [&] { ++done; }});
+  device->Play(0.5);
+  EXPECT_EQ(log.Errors(), (std::vector<std::string>{"No fade canvas group attached", "No fade canvas group attached"}));
+  EXPECT_EQ(done, 0);
 }
 
 }  // namespace

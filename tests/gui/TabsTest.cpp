@@ -1,6 +1,7 @@
 // Dialog tabs from a template, selected through their buttons with the toolkit's own taps.
 #include <gtest/gtest.h>
 
+#include "../engine/LogRecording.h"
 #include "WidgetFixture.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/ui/Button.h"
@@ -98,6 +99,30 @@ TEST_F(Tabs, ADisabledTabIsDeselectedGreyedAndComesBackExactly) {
   EXPECT_EQ(off.Material().Float("_Desaturate"), 0);
   EXPECT_EQ(off.GetColor(), Color(0, 0.5f, 1, 1));
   EXPECT_TRUE(TabAt(1).Button()->Interactable());
+}
+
+TEST(TabsWithAMissingMethod, AreRefusedAtCreationAndTheEntriesAfterStayUnbound) {
+  WidgetFixture fixture;
+  fixture.device->App().Static<TypeRegistry>().Add<TabPages>("Tests.TabPages");
+  fixture.Write("gui/Tabs.json", R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+      {"type": "GuiEffect"}, {"type": "TabPages"}],
+    "children": [{"name": "Tabs", "components": [{"type": "RectTransform"},
+        {"type": "DialogTabsManager", "_tabCallbacks": [
+           {"Tab": "Tabs/Shop", "_callback": {"_target": "", "_method": "ShowShop"}},
+           {"Tab": "Tabs/Gift", "_callback": {"_target": "", "_method": "ShowGift"}},
+           {"Tab": "Tabs/Skins", "_callback": {"_target": "", "_method": "ShowSkins"}}]}],
+      "children": [)" + Tab("Shop", -300) +
+                                     ", " + Tab("Gift", 0) + ", " + Tab("Skins", 300) + "]}]}");
+  Tests::LogRecording log;
+  auto& canvas = fixture.Spawn("gui/Tabs");
+  EXPECT_EQ(log.Errors(),
+            std::vector<std::string>{"Cannot bind the tab callback \"ShowGift\": its target has no such method"});
+  auto& group = *canvas.Find("Tabs")->GetComponent<DialogTabsManager>();
+  auto& pages = *canvas.GetComponent<TabPages>();
+  group.Init(0);
+  group.Init(2);
+  EXPECT_EQ(group.SelectedTab(), 2) << "the tab is selected all the same";
+  EXPECT_EQ(pages.shown, std::vector<std::string>{"shop"}) << "the bound entry before runs, the one after does not";
 }
 
 }  // namespace
