@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/scene/SceneObjectExtensions.h"
 #include "gui/canvases/StaticCanvas.h"
+#include "screens/RequiredTemplate.h"
 
 namespace Zelmora::Tarnwick::Gui {
 
@@ -94,8 +95,10 @@ void CheatsScreen::OnCheatMenu() {
     return;
   }
   auto* canvas = ::Zelmora::Gui::Canvases::StaticCanvas::Instance();
-  if (!canvas || !_cheatMenuTemplate) return;
-  auto& copy = ::SceneObjectExtensions::InstantiateInParent(*_cheatMenuTemplate, canvas->Owner());
+  if (!canvas) return;
+  // A copy without its menu would be one that no press of the button removes again.
+  auto& menuTemplate = RequiredTemplate<CheatMenu>(_cheatMenuTemplate, "CheatsScreen._cheatMenuTemplate");
+  auto& copy = ::SceneObjectExtensions::InstantiateInParent(menuTemplate, canvas->Owner());
   _currentCheatMenuView = Engine::Ref<CheatMenu>(copy.GetComponent<CheatMenu>());
   // Under this panel, so that its button stays on top and closes the menu again.
   if (&Owner().GetScene() == &copy.GetScene() && Owner().Parent() == copy.Parent())

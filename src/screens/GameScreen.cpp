@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Log.h"
 #include "engine/services/Localization.h"
 #include "foundation/managers/Managers.h"
 #include "game/ads/AdsManager.h"
 #include "game/configs/CoreConfig.h"
 #include "game/data/Params.h"
+#include "screens/RequiredTemplate.h"
 
 namespace Zelmora::Tarnwick::Gui {
 
@@ -84,17 +86,21 @@ void GameScreen::BindControls() {
 
 const Engine::Template* GameScreen::SetPickedItem(const CPickedItem& component) const {
   const auto& core = _config->Core();
+  // A copy without its token would stay in the tray: no placement finds it to take it away.
+  auto token = [](const Configs::CoreConfig::ItemTemplate& field, const char* name) {
+    return &RequiredTemplate<CDragDropItem>(field, std::string("CoreConfig.") + name);
+  };
   switch (component.GetItemType()) {
     case ItemType::Button:
-      return core.buttonUI.Get();
+      return token(core.buttonUI, "buttonUI");
     case ItemType::Weight:
-      return core.weightUI.Get();
+      return token(core.weightUI, "weightUI");
     case ItemType::Bolt:
-      return core.boltUI.Get();
+      return token(core.boltUI, "boltUI");
     case ItemType::Screwdriver:
-      return core.screwdriverUI.Get();
+      return token(core.screwdriverUI, "screwdriverUI");
     case ItemType::ScrewdriverTwo:
-      return core.screwdriverTwoUI.Get();
+      return token(core.screwdriverTwoUI, "screwdriverTwoUI");
   }
   return nullptr;
 }
@@ -105,8 +111,15 @@ void GameScreen::DestroyPickedItems() {
 }
 
 void GameScreen::AddToken(const CPickedItem& item) {
-  const auto* token = SetPickedItem(item);
-  if (!token || !_itemsGroup) return;
+  if (!_itemsGroup) return;
+  const Engine::Template* token = nullptr;
+  try {
+    token = SetPickedItem(item);
+  } catch (const std::exception& error) {
+    Engine::Logger::Error(error.what());
+    return;
+  }
+  if (!token) return;
   auto& copy = Engine::AssetDatabase::Current().Instantiate(*token, &_itemsGroup->Owner());
   copy.SetAsLastSibling();
 }

@@ -25,14 +25,20 @@ void RenderToTexture::Describe(Engine::TypeBuilder<RenderToTexture>& type) {
 }
 
 void RenderToTexture::CreatePhotoCam() {
-  if (_camObject) _camObject->Destroy();
+  if (auto* old = _camObject.TryGet()) {
+    // Gone before the new one is made, unless it carries this very component, which runs on to the end.
+    bool carriesThis = false;
+    for (auto* object = &Owner(); object && !carriesThis; object = object->Parent()) carriesThis = object == old;
+    carriesThis ? old->Destroy() : old->DestroyImmediate();
+  }
   _camObject = {};
   _renderTexture.reset();
   if (!_targetCamera) return;
   auto& copy = ::SceneObjectExtensions::InstantiateInParent(_targetCamera->Owner(), Owner());
   _camObject = Engine::Ref<Engine::SceneObject>(&copy);
   _photoCam = Engine::Ref<Engine::Camera>(copy.GetComponent<Engine::Camera>());
-  _renderTexture = Engine::RenderTexture::Create({static_cast<int>(_textureSize.x), static_cast<int>(_textureSize.y)});
+  _renderTexture = Engine::RenderTexture::Create(
+      {.size = {static_cast<int>(_textureSize.x), static_cast<int>(_textureSize.y)}, .depthBufferBits = 16});
   if (!_photoCam) return;
   _photoCam->SetMain(false);
   _photoCam->SetTargetTexture(_renderTexture);

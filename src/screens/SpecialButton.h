@@ -24,21 +24,26 @@ namespace Zelmora::Tarnwick::Gui {
 class SpecialButton : public Engine::Button, public ::Zelmora::Gui::GuiPool::IPoolable {
  public:
   /// A hook run before a click. Copies of one action are that action, to be removed again by any of them; two
-  /// actions made apart are two, even when they were made from the same code.
+  /// actions made apart are two, even when they were made from the same code. A plain function is one action
+  /// however often it is named.
   class Action {
    public:
     Action() = default;
     template <class F>
     requires std::invocable<F&> &&(!std::same_as<std::remove_cvref_t<F>, Action>)Action(F function)
         : _call(std::make_shared<const std::function<void()>>(std::move(function))) {}
+    Action(void (*function)()) : _call(std::make_shared<const std::function<void()>>(function)), _plain(function) {}
 
     void operator()() const {
       if (_call && *_call) (*_call)();
     }
-    friend bool operator==(const Action&, const Action&) = default;
+    friend bool operator==(const Action& a, const Action& b) {
+      return a._plain || b._plain ? a._plain == b._plain : a._call == b._call;
+    }
 
    private:
     std::shared_ptr<const std::function<void()>> _call;
+    void (*_plain)() = nullptr;
   };
 
   std::string TutorialName;

@@ -1,6 +1,7 @@
 // Components reach their systems at the entity's next late-frame update; systems gate their frames on Initialized.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "../engine/LogRecording.h"
@@ -159,6 +160,38 @@ TEST_F(EcsTest, AddToEntityDisposableRefusesNothingButTakesADisposedSubscription
   EXPECT_EQ(disposals, 0);
   object.SetActive(false);
   EXPECT_EQ(disposals, 1) << "the accepted subscription ends when the entity leaves";
+}
+
+/// Destroys each door it is told of, or another one.
+struct CSDoorBreaker final : OnComponentSystem<CDoor> {
+  std::function<void(CDoor&)> onRegistered = [](CDoor& door) { door.Owner().Destroy(); };
+  void OnComponentRegistered(CDoor& door) override { onRegistered(door); }
+};
+
+TEST_F(EcsTest, ADoorThatASystemDestroysAsItHearsOfItIsNeverReportedAsRegisteredAfterwards) {
+  auto& breaker = device.App().CreateObject("Breaker").AddComponent<CSDoorBreaker>();
+  auto& watcher = device.App().CreateObject("Watcher").AddComponent<CSDoor>();
+  device.App().CreateObject("Door").AddComponent<CDoor>();
+  device.Frames(3);
+  EXPECT_EQ(watcher.log, (std::vector<std::string>{"unregistered"})) << "the later system's last word is the removal";
+  breaker.Owner().Destroy();
+  watcher.Owner().Destroy();
+
+  // A system that, told of the first door, destroys the second while it walks the doors it finds at enable.
+  device.App().CreateObject("First").AddComponent<CDoor>();
+  auto& second = device.App().CreateObject("Second").AddComponent<CDoor>();
+  device.Frames(2);
+  auto& object = device.App().CreateObject("Walker");
+  object.SetActive(false);
+  auto& walker = object.AddComponent<CSDoorBreaker>();
+  int told = 0;
+  walker.onRegistered = [&](CDoor&) {
+    ++told;
+    second.Owner().Destroy();
+  };
+  object.SetActive(true);
+  device.Frame();
+  EXPECT_EQ(told, 1);
 }
 
 TEST(SystemMarkers, ExecutionOrderIsClampedAndOffset) {

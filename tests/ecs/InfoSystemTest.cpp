@@ -145,4 +145,38 @@ TEST_F(InfoTest, AnInfoDisabledOrDestroyedWhileItIsReportedLeavesTheRegistry) {
   }
 }
 
+/// Writes down what it is told of the lamps.
+struct BSLampWatcher final : BaseSystem<CLamp> {
+  std::vector<std::string> heard;
+  void OnInfoRegistered(CLamp& lamp) override { heard.push_back("registered " + std::to_string(lamp.brightness)); }
+  void OnInfoRemoved(CLamp& lamp) override { heard.push_back("removed " + std::to_string(lamp.brightness)); }
+};
+
+TEST_F(InfoTest, AnInfoThatASystemDestroysAsItHearsOfItIsNeverReportedAsRegisteredAfterwards) {
+  auto& killer = Add<BSLampKiller>("Killer");
+  killer.onRegistered = [](CLamp& lamp) { lamp.Owner().Destroy(); };
+  auto& watcher = Add<BSLampWatcher>("Watcher");
+  Add<CLamp>("Lamp");
+  EXPECT_EQ(watcher.heard, (std::vector<std::string>{"removed 1"})) << "the later system's last word is the removal";
+  device.Frame();
+  killer.Owner().Destroy();
+  watcher.Owner().Destroy();
+  device.Frame();
+
+  // A system that, told of the first lamp, destroys the second one while it walks the lamps it finds at enable.
+  Add<CLamp>("First");
+  auto& second = Add<CLamp>("Second");
+  second.brightness = 2;
+  auto& object = device.App().CreateObject("Walker");
+  object.SetActive(false);
+  auto& walker = object.AddComponent<BSLampKiller>();
+  std::vector<int> told;
+  walker.onRegistered = [&](CLamp& lamp) {
+    told.push_back(lamp.brightness);
+    second.Owner().Destroy();
+  };
+  object.SetActive(true);
+  EXPECT_EQ(told, (std::vector<int>{1}));
+}
+
 }  // namespace Tests

@@ -81,11 +81,13 @@ TEST_F(DataManagerTest, ObjectsAndDateTimes) {
   EXPECT_EQ(data.GetDateTimeFromPrefs("When", fallback), now);
 }
 
-/// Runs under a zone with summer time, and puts the process's zone back afterwards.
+/// Runs under zones with summer time, and puts the process's zone back afterwards.
 struct SummerTimeZone : DataManagerTest {
   SummerTimeZone() {
     if (const char* zone = std::getenv("TZ")) saved = zone;
-    setenv("TZ", "Europe/Berlin", 1);
+  }
+  static void UseZone(const char* zone) {
+    setenv("TZ", zone, 1);
     tzset();
   }
   ~SummerTimeZone() override {
@@ -108,23 +110,30 @@ struct SummerTimeZone : DataManagerTest {
 TEST_F(SummerTimeZone, ALocalDateTimeIsStoredAsItsUniversalInstantAndReadBackAsLocal) {
   auto& data = Create();
   constexpr std::int64_t Hour = 36'000'000'000;
+  constexpr std::int64_t LastTickOfAMinute = 599'999'999;
   struct Case {
+    const char* zone;
     std::int64_t local;
     std::int64_t offset;  // the zone's offset at that local time
   };
-  for (auto [local, offset] : std::vector<Case>{
-           {Ticks(2026, 3, 29, 1, 30), Hour},       // the last winter hour before the clocks go forward
-           {Ticks(2026, 3, 29, 3, 30), 2 * Hour},   // the first summer hour
-           {Ticks(2026, 7, 1, 12, 0), 2 * Hour},    //
-           {Ticks(2026, 10, 25, 1, 30), 2 * Hour},  // the last summer hour before the clocks go back
-           {Ticks(2026, 10, 25, 3, 30), Hour},      //
-           {Ticks(1, 1, 1, 0, 0), 3208 * std::int64_t{10'000'000}},  // local mean time: before year 1 in universal
+  for (auto [zone, local, offset] : std::vector<Case>{
+           {"Europe/Berlin", Ticks(2026, 3, 29, 1, 30), Hour},      // the last winter hour before the clocks go forward
+           {"Europe/Berlin", Ticks(2026, 3, 29, 3, 30), 2 * Hour},  // the first summer hour
+           {"Europe/Berlin", Ticks(2026, 7, 1, 12, 0), 2 * Hour},   //
+           {"Europe/Berlin", Ticks(2026, 10, 25, 1, 30), 2 * Hour},  // the last summer hour before the clocks go back
+           {"Europe/Berlin", Ticks(2026, 10, 25, 3, 30), Hour},      //
+           // Local mean time: before year 1 in universal.
+           {"Europe/Berlin", Ticks(1, 1, 1, 0, 0), 3208 * std::int64_t{10'000'000}},
+           // The last tick of year 9999 west of universal time: its instant lies after year 9999.
+           {"America/New_York", Ticks(9999, 12, 31, 23, 59) + LastTickOfAMinute, -5 * Hour},
        }) {
+    UseZone(zone);
     data.SetDateTimeToPrefs("When", {local, DateTimeKind::Local});
     std::int64_t packed = std::stoll(store->GetString("When").value());
     std::int64_t utc = local - offset;
-    EXPECT_EQ(packed, (utc < 0 ? utc + (std::int64_t{1} << 62) : utc) | (std::int64_t{2} << 62)) << local;
-    EXPECT_EQ(data.GetDateTimeFromPrefs("When", {}), (DateTime{local, DateTimeKind::Local})) << local;
+    EXPECT_EQ(packed, (utc < 0 ? utc + (std::int64_t{1} << 62) : utc) | (std::int64_t{2} << 62))
+        << zone << " " << local;
+    EXPECT_EQ(data.GetDateTimeFromPrefs("When", {}), (DateTime{local, DateTimeKind::Local})) << zone << " " << local;
   }
 }
 

@@ -57,6 +57,10 @@ TEST(Utils, NumbersAreReadWholeInTheCultureIndependentForm) {
   EXPECT_EQ(Utils::Time::UnixTimestampToDateTime(" 1.5 "), epoch + 15'000);
   EXPECT_THROW(Utils::Time::UnixTimestampToDateTime("123abc"), std::invalid_argument);
   EXPECT_THROW(Utils::Time::UnixTimestampToDateTime("0x10"), std::invalid_argument);
+  EXPECT_EQ(Utils::Time::UnixTimestampToDateTime("-62135596800000"), 0) << "the first moment of year 1";
+  EXPECT_NO_THROW(Utils::Time::UnixTimestampToDateTime("253402300799999")) << "the last millisecond of year 9999";
+  for (const char* text : {"900000000000000", "1e20", "-1e20", "253402300800000", "-62135596800001"})
+    EXPECT_THROW(Utils::Time::UnixTimestampToDateTime(text), std::out_of_range) << text;
 }
 
 TEST(Utils, UIScreenSizeFitsTheDesign) {

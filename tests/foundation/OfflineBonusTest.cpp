@@ -1,5 +1,6 @@
 // The offline bonus: the absence counted on the uptime clock, its cap, the minimum absence, the bonus cap, one answer
-// per request, also while the calculator is disabled or after it is enabled again, and the example's request.
+// per request, also while the calculator is disabled or after it is enabled again, a refusal once it is gone, and
+// the example's request.
 #include <gtest/gtest.h>
 
 #include "../engine/LogRecording.h"
@@ -79,6 +80,32 @@ TEST_F(OfflineBonusTest, ADisabledCalculatorStillAnswersAndEnablingAgainAnswersO
   calculator.SetEnabled(true);
   Ask(COfflineBonusX::GetCurrentTime() - 400, 1);
   EXPECT_EQ(answers, (std::vector<float>{400}));
+}
+
+TEST_F(OfflineBonusTest, AGoneCalculatorRefusesWhatItIsStillAskedAndALaterOneServes) {
+  LogRecording log;
+  auto first = Modules::All().Resolve<COfflineBonusX>();
+  calculator.Owner().Destroy();
+  device.Frame();
+  EXPECT_EQ(Modules::All().Resolve<COfflineBonusX>(), nullptr) << "its contract leaves the registry with it";
+  std::vector<double> doubles;
+  first->GenerateBonus.Execute({1, 1, [this](float bonus) { answers.push_back(bonus); }});
+  first->GenerateBonusDouble.Execute({1, 1, [&](double bonus) { doubles.push_back(bonus); }});
+  EXPECT_TRUE(answers.empty());
+  EXPECT_TRUE(doubles.empty());
+  EXPECT_EQ(log.Errors(), (std::vector<std::string>(2,
+                                                    "[OfflineBonusX]: the calculator is gone; the bonus request "
+                                                    "is refused")))
+      << "a request held over from it is refused aloud, not dropped";
+
+  log.ClearRecorded();
+  device.App().CreateObject("Later").AddComponent<OfflineBonusX>();
+  auto later = Modules::All().Resolve<COfflineBonusX>();
+  ASSERT_NE(later, nullptr);
+  EXPECT_NE(later, first);
+  Ask(COfflineBonusX::GetCurrentTime() - 400, 1);
+  EXPECT_EQ(answers, (std::vector<float>{400}));
+  EXPECT_TRUE(log.Errors().empty()) << "the later calculator is no duplicate";
 }
 
 TEST_F(OfflineBonusTest, TheExampleAsksForTenThousandSecondsAtStartAndOnEveryResume) {

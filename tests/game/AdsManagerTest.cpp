@@ -45,21 +45,38 @@ TEST(AdsManager, StartingUpAsksForConsentThenStartsTheNetworkAndShowsTheBanner) 
 }
 
 TEST(AdsManager, AKeyThatIsNotFortyEightLowercaseHexDigitsStartsNothingAndIsNeverLogged) {
-  for (std::string key : {"0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF", "0123456789abcdef",
-                          "0123456789abcdef0123456789abcdef0123456789abcdeg", ""}) {
+  const std::string key = "c0ffee5a1d5a1d5a1d5a1d5a1d5a1d5a1d5a1d5a1d5a1d00";
+  struct Case {
+    std::string file;
+    std::string error;
+  };
+  for (auto [file, error] : std::vector<Case>{
+           {R"({"appKey": "0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF"})",
+            "appKey must be 48 lowercase hexadecimal digits"},
+           {R"({"appKey": "0123456789abcdef"})", "appKey must be 48 lowercase hexadecimal digits"},
+           {R"({"appKey": "0123456789abcdef0123456789abcdef0123456789abcdeg"})",
+            "appKey must be 48 lowercase hexadecimal digits"},
+           {R"({"appKey": ""})", "appKey must be 48 lowercase hexadecimal digits"},
+           {R"({"appKey": [")" + key + R"("]})", "/appKey: expected a string, got a list"},
+           {R"({"appKey": {"key": ")" + key + R"("}})", "/appKey: expected a string, got an object"},
+           {R"({"appKey": [[")" + key + R"(", 1]]})", "/appKey: expected a string, got a list"},
+           {R"({"appKey": ")" + key + "\x01\"}", "line 1, column 61: bad JSON"},  // a control character in it
+           {R"({"appKey": ")" + key + "}", "bad JSON"},                           // no closing quote
+       }) {
     auto settings = TestSettings();
     auto folder = std::filesystem::temp_directory_path() / ("tarnwick-adkey-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "config");
-    std::ofstream(folder / "config" / "Advertising.json") << R"({"appKey": ")" << key << R"("})";
+    std::ofstream(folder / "config" / "Advertising.json") << file;
     settings.assetFolder = folder;
     {
       AdsGame ads(settings);
-      EXPECT_TRUE(ads.Network().calls.empty()) << key;
+      EXPECT_TRUE(ads.Network().calls.empty()) << file;
       EXPECT_FALSE(ads.Network().IsInitialized());
-      EXPECT_GE(ads.game.CountLogs("config/Advertising.json", Engine::LogType::Error), 1) << key;
-      EXPECT_EQ(ads.game.CountLogs("appKey must be 48 lowercase hexadecimal digits"), 1);
-      if (!key.empty()) {
-        EXPECT_EQ(ads.game.CountLogs(key), 0) << "the key itself stays out of the log";
+      EXPECT_EQ(ads.game.CountLogs("config/Advertising.json", Engine::LogType::Error), 1) << file;
+      EXPECT_EQ(ads.game.CountLogs(error), 1) << file;
+      for (auto& message : Engine::Logger::Recorded()) {
+        EXPECT_EQ(message.text.find(key.substr(0, 8)), std::string::npos) << "the key stays out of the log";
+        EXPECT_EQ(message.text.find("0123456789"), std::string::npos) << "so does a key that is not one";
       }
     }
     std::filesystem::remove_all(folder);

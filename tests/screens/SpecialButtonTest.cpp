@@ -120,7 +120,11 @@ TEST(SpecialButton, LocksCountOwnersOnce) {
   EXPECT_TRUE(scene.button->Enabled());
 }
 
-// Actions made by the same code are still told apart; an action removed by a copy of it goes, and only once.
+int plainRuns = 0;
+void CountPlainRun() { ++plainRuns; }
+
+// Actions made by the same code are still told apart; an action removed by a copy of it goes, and only once; a plain
+// function is one action, however often it is named.
 TEST(SpecialButton, RemovingABeforeClickActionRemovesThatOneOnly) {
   ButtonScene scene;
   std::vector<int> ran;
@@ -145,6 +149,16 @@ TEST(SpecialButton, RemovingABeforeClickActionRemovesThatOneOnly) {
   scene.button->RemoveBeforeClickListner(second);
   EXPECT_EQ(click(), (std::vector<int>{2})) << "an action added twice goes once per removal";
   EXPECT_EQ(scene.beforeClicks, 3) << "the fixture's own action stays throughout";
+
+  plainRuns = 0;
+  scene.button->AddBeforeClickListner(CountPlainRun);
+  scene.button->AddBeforeClickListner(&CountPlainRun);
+  scene.button->RemoveBeforeClickListner(CountPlainRun);
+  click();
+  EXPECT_EQ(plainRuns, 1);
+  scene.button->RemoveBeforeClickListner(&CountPlainRun);
+  click();
+  EXPECT_EQ(plainRuns, 1) << "the function named again is the same action";
 }
 
 TEST(SpecialButton, DeactivatedMidPressItReturnsToRest) {

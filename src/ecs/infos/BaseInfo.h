@@ -17,6 +17,9 @@ class BaseInfoCore : public Engine::Behaviour {
  public:
   /// Holds the pending registration and the registrations that systems park on this info.
   Engine::CompositeDisposable LifetimeDisposables;
+  /// Whether the info stands in the registry now. A system may take it out while the others are still being told
+  /// that it came.
+  virtual bool IsRegistered() const { return false; }
 };
 
 template <class T>
@@ -55,6 +58,7 @@ class BaseInfo : public BaseInfoCore {
     }
   }
   void WhenDestroyed() override {}
+  bool IsRegistered() const override { return _node.has_value(); }
 
  protected:
   virtual Engine::Task<> OnInfoEnable() { return Engine::CompletedTask(); }

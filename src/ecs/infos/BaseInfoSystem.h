@@ -120,7 +120,8 @@ class BaseSystem : public BaseSystemCore, public InfoLevel<Ts>... {
 
   template <class T>
   void OnNewInfoRegistered(T* info) {
-    if (!ActiveInHierarchy(info)) return;
+    // An earlier report of the walk may have taken this info out of the registry.
+    if (!info->IsRegistered() || !ActiveInHierarchy(info)) return;
     if (_initialized.Value()) {
       static_cast<InfoLevel<T>*>(this)->OnInfoRegistered(*info);
       return;
@@ -149,7 +150,8 @@ class BaseSystem : public BaseSystemCore, public InfoLevel<Ts>... {
   }
   void OnNewInfoAdded(const InfoPair& pair) {
     auto level = [&]<class T>(InfoLevel<T>* hooks) {
-      if (pair.first == typeid(T) && ActiveInHierarchy(pair.second))
+      // A system told of it before this one may have taken it out again, and this one has heard of the removal.
+      if (pair.first == typeid(T) && pair.second->IsRegistered() && ActiveInHierarchy(pair.second))
         hooks->OnInfoRegistered(*static_cast<T*>(pair.second));
     };
     (level(static_cast<InfoLevel<Ts>*>(this)), ...);

@@ -40,7 +40,8 @@ Engine::Task<> OnEntitySystem::Initialization(Engine::CancellationToken token) {
     if (IsSuitable(*entity)) _affectedEntities.emplace_back(entity);
   auto initial = _affectedEntities;
   for (auto& entity : initial) {
-    if (!entity) continue;
+    // An earlier report of the walk may have taken this entity out of the registry.
+    if (!entity || !container->IsRegistered(entity.TryGet())) continue;
     _entitiesDisposables[entity.TryGet()] = std::make_unique<Engine::CompositeDisposable>();
     OnEntityRegistered(*entity);
   }
@@ -72,7 +73,9 @@ bool OnEntitySystem::Follows(const Entity* entity) const {
 }
 
 void OnEntitySystem::Join(Entity* entity) {
-  if (Follows(entity)) return;
+  // A system told of the entity before this one may have taken it out again, and this one has heard of the removal.
+  auto* container = EntitiesContainer::Existing();
+  if (Follows(entity) || !container || !container->IsRegistered(entity)) return;
   _entitiesDisposables[entity] = std::make_unique<Engine::CompositeDisposable>();
   OnEntityRegistered(*entity);
   _affectedEntities.emplace_back(entity);

@@ -206,7 +206,10 @@ std::shared_ptr<const void> AssetDatabase::LoadConfig(std::type_index type, std:
   if (!info || !info->createPlain)
     throw AssetError(display + ": the type it is read as is not a registered plain type");
   if (_loadingConfigs.count(key.second)) throw AssetError(display + ": the configuration refers to itself");
-  auto document = JsonDocument::Read(_folder / (key.second + ".json"), display);
+  bool holdsSecret = false;
+  for (auto* type = info; type; type = _registry.BaseOf(*type))
+    for (auto& field : type->fields) holdsSecret = holdsSecret || field.secret;
+  auto document = JsonDocument::Read(_folder / (key.second + ".json"), display, holdsSecret);
   auto json = document->View();
   if (!json.IsObject()) json.Expected("an object of " + info->shortName + "'s fields");
   auto object = info->createPlain();

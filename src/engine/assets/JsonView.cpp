@@ -66,7 +66,8 @@ std::optional<std::size_t> TooDeep(const std::string& text) {
 
 }  // namespace
 
-std::shared_ptr<const JsonDocument> JsonDocument::Parse(const std::string& text, std::string displayName) {
+std::shared_ptr<const JsonDocument> JsonDocument::Parse(const std::string& text, std::string displayName,
+                                                        bool holdsSecret) {
   if (auto deep = TooDeep(text))
     throw AssetError(displayName + ": " + LineAndColumn(text, *deep) + ": nested more than " +
                      std::to_string(MaxNesting) + " levels deep");
@@ -77,8 +78,13 @@ std::shared_ptr<const JsonDocument> JsonDocument::Parse(const std::string& text,
     std::size_t byte = error.byte > 0 ? error.byte - 1 : 0;
     std::string what = error.what();
     auto detail = what.find("syntax error");
-    throw AssetError(displayName + ": " + LineAndColumn(text, byte) +
-                     ": bad JSON: " + (detail == std::string::npos ? what : what.substr(detail)));
+    if (detail != std::string::npos) what = what.substr(detail);
+    // The library quotes the token it could not read; of a secret's file that may be the secret itself.
+    if (auto lastRead = what.find("; last read: '"); holdsSecret && lastRead != std::string::npos) {
+      auto end = what.find('\'', lastRead + 14);
+      what.erase(lastRead, end == std::string::npos ? std::string::npos : end + 1 - lastRead);
+    }
+    throw AssetError(displayName + ": " + LineAndColumn(text, byte) + ": bad JSON: " + what);
   } catch (const nlohmann::json::out_of_range& error) {
     // A number too large for a double, "number overflow parsing '1e999'": placed at the first such token.
     std::string what = error.what();
@@ -86,20 +92,24 @@ std::shared_ptr<const JsonDocument> JsonDocument::Parse(const std::string& text,
     token = token.substr(0, token.find('\''));
     auto at = text.find(token);
     throw AssetError(displayName + ": " + (at == std::string::npos ? "" : LineAndColumn(text, at) + ": ") +
-                     "bad JSON: " + what.substr(what.find(']') + 2));
+                     "bad JSON: " + (holdsSecret ? "number overflow" : what.substr(what.find(']') + 2)));
   }
 }
 
-std::shared_ptr<const JsonDocument> JsonDocument::Read(const std::filesystem::path& file, std::string displayName) {
+std::shared_ptr<const JsonDocument> JsonDocument::Read(const std::filesystem::path& file, std::string displayName,
+                                                       bool holdsSecret) {
   std::ifstream stream(file, std::ios::binary);
   if (!stream) throw AssetError(displayName + ": cannot be read");
   std::stringstream text;
   text << stream.rdbuf();
-  return Parse(text.str(), std::move(displayName));
+  return Parse(text.str(), std::move(displayName), holdsSecret);
 }
 
-JsonView::JsonView(std::shared_ptr<const JsonDocument> document, const nlohmann::json* node, std::string pointer)
-    : _document(std::move(document)), _node(node), _pointer(std::move(pointer)) {}
+JsonView::JsonView(std::shared_ptr<const JsonDocument> document, const nlohmann::json* node, std::string pointer,
+                   bool concealed)
+    : _document(std::move(document)), _node(node), _pointer(std::move(pointer)), _concealed(concealed) {}
+
+JsonView JsonView::Concealed() const { return JsonView(_document, _node, _pointer, true); }
 
 const std::string& JsonView::File() const { return _document->Name(); }
 
@@ -142,7 +152,7 @@ std::optional<JsonView> JsonView::Find(std::string_view key) const {
   if (!_node->is_object()) Expected("an object");
   auto found = _node->find(key);
   if (found == _node->end()) return std::nullopt;
-  return JsonView(_document, &*found, _pointer + "/" + EscapeKey(key));
+  return JsonView(_document, &*found, _pointer + "/" + EscapeKey(key), _concealed);
 }
 
 JsonView JsonView::Member(std::string_view key) const {
@@ -165,10 +175,18 @@ std::size_t JsonView::Size() const {
 
 JsonView JsonView::At(std::size_t index) const {
   if (index >= Size()) Fail("has no item " + std::to_string(index));
-  return JsonView(_document, &(*_node)[index], _pointer + "/" + std::to_string(index));
+  return JsonView(_document, &(*_node)[index], _pointer + "/" + std::to_string(index), _concealed);
 }
 
 std::string JsonView::Text() const {
+  if (_concealed) {
+    if (_node->is_object()) return "an object";
+    if (_node->is_array()) return "a list";
+    if (_node->is_string()) return "a string";
+    if (_node->is_boolean()) return "a boolean";
+    if (_node->is_number()) return "a number";
+    return "null";
+  }
   auto text = _node->dump();
   if (text.size() > 60) text = text.substr(0, 57) + "...";
   return text;

@@ -17,7 +17,8 @@ class JsonDocument;
 
 class JsonView {
  public:
-  JsonView(std::shared_ptr<const JsonDocument> document, const nlohmann::json* node, std::string pointer);
+  JsonView(std::shared_ptr<const JsonDocument> document, const nlohmann::json* node, std::string pointer,
+           bool concealed = false);
 
   /// The file as it appears in messages, e.g. "assets/Levels/3.json".
   const std::string& File() const;
@@ -46,7 +47,11 @@ class JsonView {
   std::size_t Size() const;
   JsonView At(std::size_t index) const;
 
-  /// The value as it is written, shortened, for messages.
+  /// This place as a secret: its messages, and those of every value inside it, name the kind of value ("a list"),
+  /// never the value itself.
+  JsonView Concealed() const;
+
+  /// The value as it is written, shortened, for messages; of a concealed value, only its kind.
   std::string Text() const;
   /// Throws an AssetError: "<file>: <pointer>: <message>".
   [[noreturn]] void Fail(const std::string& message) const;
@@ -57,6 +62,7 @@ class JsonView {
   std::shared_ptr<const JsonDocument> _document;
   const nlohmann::json* _node;
   std::string _pointer;
+  bool _concealed;
 };
 
 }  // namespace Engine

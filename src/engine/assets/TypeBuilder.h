@@ -49,6 +49,24 @@ class TypeBuilder {
     return *this;
   }
 
+  /// A field that holds a secret (an account key): the errors of reading it name the field and what is wrong, never
+  /// its value, and those of a configuration file with such a field quote none of the file.
+  template <class M, class C>
+  TypeBuilder& SecretField(std::string name, M C::*member) {
+    static_assert(std::is_base_of_v<C, T>, "a field of the type or of one of its bases");
+    FieldInfo field;
+    field.name = std::move(name);
+    field.read = [member](void* object, const JsonView& value, ReadContext& context) {
+      ReadField(Self(object).*member, value.Concealed(), context);
+    };
+    field.copy = [member](void* to, const void* from, CopyContext& context) {
+      CopyField(Self(to).*member, Self(const_cast<void*>(from)).*member, context);
+    };
+    field.secret = true;
+    AddField(std::move(field));
+    return *this;
+  }
+
   /// A field read and copied through accessors, for a value the object must take in through its setter (an
   /// animator's controller): `get(const T&)` returns the value, `set(T&, value)` takes one.
   template <class Get, class Set>

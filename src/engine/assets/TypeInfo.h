@@ -19,6 +19,8 @@ struct FieldInfo {
   std::string name;
   std::function<void(void* object, const JsonView& value, ReadContext& context)> read;
   std::function<void(void* to, const void* from, CopyContext& context)> copy;
+  /// A secret (an account key): no message shows its value.
+  bool secret = false;
 };
 
 struct MethodInfo {

@@ -262,26 +262,33 @@ void Application::FreeDestroyed() {
     }
     auto objects = std::move(_destroyedObjects);
     _destroyedObjects.clear();
-    for (auto& ref : objects) {
-      auto* object = ref.TryGet();
-      if (!object) continue;
-      // Destruction hooks run for the whole subtree before any of it is freed.
-      std::vector<SceneObject*> stack{object};
-      while (!stack.empty()) {
-        auto* node = stack.back();
-        stack.pop_back();
-        for (auto& component : node->Components())
-          if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
-            if (behaviour->_created && !behaviour->IsDestroyed())
-              Guarded("WhenDestroyed", [&] { behaviour->WhenDestroyed(); });
-            UnregisterBehaviour(*behaviour);
-          }
-        for (auto& child : node->Children()) stack.push_back(child.get());
-      }
-      if (object = ref.TryGet(); object) object->Detach().reset();
-    }
+    for (auto& ref : objects)
+      if (auto* object = ref.TryGet()) FreeObject(*object);
   }
   for (auto& list : _behaviourLists) list.Compact();
+}
+
+void Application::FreeNow(SceneObject& object) {
+  FreeObject(object);
+  for (auto& list : _behaviourLists) list.Compact();
+}
+
+void Application::FreeObject(SceneObject& object) {
+  Engine::Ref<SceneObject> ref(&object);
+  // Destruction hooks run for the whole subtree before any of it is freed.
+  std::vector<SceneObject*> stack{&object};
+  while (!stack.empty()) {
+    auto* node = stack.back();
+    stack.pop_back();
+    for (auto& component : node->Components())
+      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+        if (behaviour->_created && !behaviour->IsDestroyed())
+          Guarded("WhenDestroyed", [&] { behaviour->WhenDestroyed(); });
+        UnregisterBehaviour(*behaviour);
+      }
+    for (auto& child : node->Children()) stack.push_back(child.get());
+  }
+  if (auto* alive = ref.TryGet()) alive->Detach().reset();
 }
 
 void Application::SetPaused(bool paused) {

@@ -164,6 +164,8 @@ class Application {
   void QueueStart(Behaviour& behaviour);
   void QueueDestroy(SceneObject& object);
   void QueueDestroy(Component& component);
+  /// Runs the destruction hooks of a destroyed object's subtree and frees it.
+  void FreeNow(SceneObject& object);
   /// Scene objects alive in every scene; for leak checks.
   std::size_t LiveObjectCount() const { return _liveObjects; }
   void CountObject(int delta) { _liveObjects += delta; }
@@ -176,6 +178,7 @@ class Application {
   void RunFrameHook(BehaviourWalk walk, void (Behaviour::*hook)(), const char* name);
   BehaviourList& List(BehaviourWalk walk) { return _behaviourLists[static_cast<std::size_t>(walk)]; }
   void FreeDestroyed();
+  void FreeObject(SceneObject& object);
   void UnloadScenes();
 
   ApplicationSettings _settings;

@@ -175,6 +175,11 @@ void SceneObject::Destroy() {
   Application::Current().QueueDestroy(*this);
 }
 
+void SceneObject::DestroyImmediate() {
+  MarkDestroyed();
+  Application::Current().FreeNow(*this);
+}
+
 void SceneObject::DestroyComponent(Component& component) {
   if (component._destroyed) return;
   if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {

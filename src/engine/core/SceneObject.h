@@ -103,6 +103,8 @@ class SceneObject final : public Trackable {
 
   /// Disables now and frees at the end of the frame; the object stays readable until then.
   void Destroy();
+  /// Disables and frees now, with its children: for an object that nothing up the call stack is still using.
+  void DestroyImmediate();
   void DestroyComponent(Component& component);
   bool IsDestroyed() const { return _destroyed; }
 

@@ -10,8 +10,10 @@ constexpr std::int64_t TicksPerSecond = 10'000'000;
 constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
 constexpr std::int64_t TicksMask = (std::int64_t{1} << 62) - 1;
 constexpr std::int64_t TicksCeiling = std::int64_t{1} << 62;
-/// The last tick of year 9999; a packed instant above it is one before year 1, wrapped.
-constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;
+/// A local time near year 1 east of universal time packs an instant before year 1, wrapped below the ceiling; one
+/// near the end of year 9999 west of it packs an instant just past that year. No zone is a day away from universal
+/// time, so only a packed instant within a day of the ceiling is a wrapped one.
+constexpr std::int64_t WrappedFloor = TicksCeiling - 24 * 3600 * TicksPerSecond;
 
 /// The zone's offset at a local time: the offset at the universal instant the local time would be under the offset
 /// taken at it as if it were universal. The second look settles the hours next to a change of offset.
@@ -52,7 +54,7 @@ DateTime DateTime::FromBinary(std::int64_t packed) {
   auto kind = static_cast<DateTimeKind>((static_cast<std::uint64_t>(packed) >> 62) & 3);
   std::int64_t ticks = packed & TicksMask;
   if (kind != DateTimeKind::Local) return {ticks, kind};
-  if (ticks > MaxTicks) ticks -= TicksCeiling;
+  if (ticks >= WrappedFloor) ticks -= TicksCeiling;
   return {ticks + LocalOffsetTicks(ticks), DateTimeKind::Local};
 }
 

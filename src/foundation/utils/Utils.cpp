@@ -24,6 +24,7 @@ namespace Kestrine::Common::Misc {
 namespace {
 constexpr std::int64_t TicksPerSecond = 10'000'000;
 constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 counted from year 1
+constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;      // the last tick of year 9999
 }  // namespace
 
 Engine::LayerMask Utils::GetPhysicsLayerMask(int currentLayer) {
@@ -224,7 +225,15 @@ double Utils::Time::ConvertDateTimeToUnixTimestamp(std::int64_t utcTicks) {
 }
 
 std::int64_t Utils::Time::UnixTimestampToDateTime(const std::string& timestamp) {
-  return UnixEpochTicks + static_cast<std::int64_t>(ParseInvariantNumber<double>(timestamp) * 10'000);
+  double sinceEpoch = ParseInvariantNumber<double>(timestamp) * 10'000;
+  // The bounds in floating point keep the conversion defined; the exact last tick is checked on the integer.
+  auto outOfRange = [&] { return std::out_of_range("The timestamp " + timestamp + " lies outside years 1 to 9999."); };
+  if (!(sinceEpoch >= -static_cast<double>(UnixEpochTicks) &&
+        sinceEpoch <= static_cast<double>(MaxTicks - UnixEpochTicks)))
+    throw outOfRange();
+  std::int64_t ticks = UnixEpochTicks + static_cast<std::int64_t>(sinceEpoch);
+  if (ticks < 0 || ticks > MaxTicks) throw outOfRange();
+  return ticks;
 }
 
 glm::vec2 Utils::UI::UIScreenSize(int screenWidth, int screenHeight) {

@@ -66,7 +66,7 @@ class Utils {
     /// Milliseconds since 1970-01-01 UTC.
     static double ConvertDateTimeToUnixTimestamp(std::int64_t utcTicks);
     /// Milliseconds since 1970-01-01 UTC, given as text, in UTC ticks; text that is no number throws
-    /// std::invalid_argument.
+    /// std::invalid_argument, and a moment outside years 1 to 9999 std::out_of_range.
     static std::int64_t UnixTimestampToDateTime(const std::string& timestamp);
   };
 

@@ -10,7 +10,7 @@ struct AdvertisingSettings {
   std::string appKey;
 
   static void Describe(Engine::TypeBuilder<AdvertisingSettings>& type) {
-    type.Field("appKey", &AdvertisingSettings::appKey).Check(&AdvertisingSettings::Check);
+    type.SecretField("appKey", &AdvertisingSettings::appKey).Check(&AdvertisingSettings::Check);
   }
 
  private:

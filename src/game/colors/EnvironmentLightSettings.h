@@ -7,7 +7,8 @@ namespace Zelmora::Tarnwick::Configs {
 
 /// The sky and the ambient light of a colour scheme.
 struct EnvironmentLightSettings {
-  /// The sky: its colour is the top of the sky, its emission the horizon. None leaves the sky as it is.
+  /// The sky: its colour is the top of the sky, its emission the horizon. None takes the sky away, so that a camera
+  /// clearing to the sky clears to its background colour.
   Engine::AssetReference<Engine::Material> SkyBoxMaterial;
   float AmbientIntensity = 1;
 

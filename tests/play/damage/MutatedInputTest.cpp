@@ -196,37 +196,67 @@ TEST_P(BrokenTemplateFields, AreNamedAndTheLobbyStillPlays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, BrokenTemplateFields,
-    testing::Values(TemplateCase{"ACollectionItemWithoutItsView",
-                                 "gui/CollectionItem.json",
-                                 [](auto& item) {
-                                   auto& components = item["components"];
-                                   for (std::size_t i = 0; i < components.size(); ++i)
-                                     if (components[i].value("type", "").ends_with("UICollectionItem"))
-                                       components.erase(i);
-                                 },
-                                 {"assets/gui/CollectionItem.json: the root object has no UICollectionItem",
-                                  "CollectionScreen.itemTemplate"},
-                                 ""},
-                    TemplateCase{"ACollectionItemThatIsAnotherScreen",
-                                 "gui/CollectionScreen.json",
-                                 [](auto& screen) {
-                                   (*ComponentOf(screen, "CollectionScreen"))["itemTemplate"] = "gui/FailScreen";
-                                 },
-                                 {"assets/gui/FailScreen.json: the root object has no UICollectionItem, which "
-                                  "CollectionScreen.itemTemplate needs"},
-                                 ""},
-                    TemplateCase{
-                        "NoCollectionPage",
-                        "gui/CollectionScreen.json",
-                        [](auto& screen) { (*ComponentOf(screen, "CollectionScreen"))["pageTemplate"] = nullptr; },
-                        {"CollectionScreen.pageTemplate names no template"},
-                        ""},
-                    TemplateCase{"NoCheatEntry",
-                                 "gui/CheatMenu.json",
-                                 [](auto& menu) { (*ComponentOf(menu, "CheatMenu"))["_itemTemplate"] = nullptr; },
-                                 {"CheatMenu._itemTemplate names no template"},
-                                 "CheatButton"}),
+    testing::Values(
+        TemplateCase{"ACollectionItemWithoutItsView",
+                     "gui/CollectionItem.json",
+                     [](auto& item) {
+                       auto& components = item["components"];
+                       for (std::size_t i = 0; i < components.size(); ++i)
+                         if (components[i].value("type", "").ends_with("UICollectionItem")) components.erase(i);
+                     },
+                     {"assets/gui/CollectionItem.json: the root object has no UICollectionItem",
+                      "CollectionScreen.itemTemplate"},
+                     ""},
+        TemplateCase{
+            "ACollectionItemThatIsAnotherScreen",
+            "gui/CollectionScreen.json",
+            [](auto& screen) { (*ComponentOf(screen, "CollectionScreen"))["itemTemplate"] = "gui/FailScreen"; },
+            {"assets/gui/FailScreen.json: the root object has no UICollectionItem, which "
+             "CollectionScreen.itemTemplate needs"},
+            ""},
+        TemplateCase{"NoCollectionPage",
+                     "gui/CollectionScreen.json",
+                     [](auto& screen) { (*ComponentOf(screen, "CollectionScreen"))["pageTemplate"] = nullptr; },
+                     {"CollectionScreen.pageTemplate names no template"},
+                     ""},
+        TemplateCase{"NoCheatEntry",
+                     "gui/CheatMenu.json",
+                     [](auto& menu) { (*ComponentOf(menu, "CheatMenu"))["_itemTemplate"] = nullptr; },
+                     {"CheatMenu._itemTemplate names no template"},
+                     "CheatButton"},
+        TemplateCase{"NoCheatMenu",
+                     "gui/CheatsScreen.json",
+                     [](auto& panel) { (*ComponentOf(panel, "CheatsScreen"))["_cheatMenuTemplate"] = nullptr; },
+                     {"CheatsScreen._cheatMenuTemplate names no template"},
+                     "CheatButton"},
+        TemplateCase{
+            "ACheatMenuThatIsAnotherScreen",
+            "gui/CheatsScreen.json",
+            [](auto& panel) { (*ComponentOf(panel, "CheatsScreen"))["_cheatMenuTemplate"] = "gui/FailScreen"; },
+            {"assets/gui/FailScreen.json: the root object has no CheatMenu, which "
+             "CheatsScreen._cheatMenuTemplate needs"},
+            "CheatButton"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A tray token template whose root is no token would give a copy in the tray that no placement ever takes away.
+TEST(Damage, ATrayTokenTemplateThatIsNoTokenIsNamedAndPutsNothingInTheTray) {
+  const auto root = CopiedAssets("tarnwick-tray-token");
+  Edit(root / "assets/config/CoreConfig.json", [](auto& core) { core["boltUI"] = "gui/FailScreen"; });
+  Player player;
+  player.assetFolder = root / "assets";
+  player.store->SetInt("Level", 11);
+  player.Start().Press("Play").WaitFor<GameScreen>();
+  auto* bolt = player.Find("Bolt");
+  ASSERT_NE(bolt, nullptr);
+  player.Game().PickItem.Execute(bolt->GetComponent<Zelmora::Tarnwick::Scripts::Components::CPickedItem>());
+  player.device->Frame();
+  EXPECT_TRUE(Logged(player,
+                     "assets/gui/FailScreen.json: the root object has no CDragDropItem, which "
+                     "CoreConfig.boltUI needs"))
+      << Log(player);
+  EXPECT_EQ(player.Find("Tray")->Find("Items")->ChildCount(), 0) << "no copy that nothing can remove";
+  fs::remove_all(root);
+}
 
 TEST(Damage, ASaveAtTheLimitsOfItsNumbersOpensTheLobby) {
   Player player;

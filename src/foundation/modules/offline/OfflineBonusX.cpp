@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "foundation/contracts/Container.h"
 #include "foundation/contracts/ContractExtension.h"
 
@@ -16,8 +17,19 @@ void OfflineBonusX::WhenEnabled() {
   _contract->GenerateBonusDouble
       .Subscribe([this](const COfflineBonusX::RequestDouble& request) { GenerateOfflineBonusDouble(request); })
       .AddTo(_lifetimeDisposables);
-  // The registration stays for the run.
-  if (Modules::All().Resolve<COfflineBonusX>() != _contract) Modules::All().Register(_contract);
+  if (Modules::All().Resolve<COfflineBonusX>() != _contract) _registration = Modules::All().Register(_contract);
+}
+
+void OfflineBonusX::WhenDestroyed() {
+  _lifetimeDisposables.Clear();
+  if (!_contract) return;
+  if (Modules::All().Resolve<COfflineBonusX>() == _contract) _registration.Dispose();
+  // Whoever kept the contract hears that no one answers it any more; its callback is never called.
+  auto refuse = [] { Engine::Logger::Error("[OfflineBonusX]: the calculator is gone; the bonus request is refused"); };
+  _contract->GenerateBonus.Subscribe([refuse](const COfflineBonusX::Request&) { refuse(); });
+  _contract->GenerateBonusDouble.Subscribe([refuse](const COfflineBonusX::RequestDouble&) { refuse(); });
+  // A calculator placed later on the same object makes a contract of its own.
+  _contract->Dispose();
 }
 
 const OfflineBonusConfig& OfflineBonusX::Config() const {

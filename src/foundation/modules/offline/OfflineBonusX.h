@@ -1,7 +1,8 @@
 #pragma once
 // The offline bonus calculator: the seconds since a given uptime moment, capped, times a rate, floored, and paid only
 // after a minimum absence. It answers requests on its contract in Modules::All from its first enable to its
-// destruction, also while it is disabled.
+// destruction, also while it is disabled. Its destruction takes the contract out of Modules::All, so that a calculator
+// placed later serves, and a request still raised on the old contract is refused with an error.
 #include <memory>
 
 #include "engine/assets/AssetReference.h"
@@ -26,7 +27,7 @@ class OfflineBonusX final : public Engine::Behaviour {
   static void Describe(Engine::TypeBuilder<OfflineBonusX>& type) { type.Field("_config", &OfflineBonusX::_config); }
 
   void WhenEnabled() override;
-  void WhenDestroyed() override { _lifetimeDisposables.Clear(); }
+  void WhenDestroyed() override;
 
  private:
   float GetPassedSeconds(float lastPlayTime) const;
@@ -35,6 +36,7 @@ class OfflineBonusX final : public Engine::Behaviour {
 
   Engine::AssetReference<OfflineBonusConfig> _config;
   std::shared_ptr<COfflineBonusX> _contract;
+  Engine::Disposable _registration;
   Engine::CompositeDisposable _lifetimeDisposables;
 };
 
