@@ -348,6 +348,10 @@ TEST_F(GuiStack, AManagerRemovedFromItsCanvasLeavesItsControllersAndBackdropHarm
   backdrop->OnClicked();
   first->Close();
   EXPECT_TRUE(first->Owner().ActiveSelf()) << "nobody is left to close it";
+  first->Owner().Destroy();
+  device->Frame();
+  EXPECT_EQ(backdrop->Dialog(), nullptr);
+  backdrop->OnClicked();
 }
 }  // namespace
 }  // namespace GuiTest

@@ -433,7 +433,6 @@ void GuiManager::AnimateAndDespawn(GuiControllerBase& controller, std::function<
 void GuiManager::Despawn(GuiControllerBase& controller) {
   controller.Dispose();
   auto& object = controller.Owner();
-  if (object.IsDestroyed()) return;  // it goes with its object
   // A controller destroyed on its own leaves an object that the pool must not give out again.
   if (controller.IsDestroyed() || controller.DontDestroyWhenClose() || !_templatePool) {
     object.SetActive(false);
