@@ -88,6 +88,23 @@ TEST_F(ControllerAnimation, ClosingAnAnimatorControllerDuringItsOpenWaitClosesAt
   EXPECT_FALSE(animator.IsTriggerSet("close"));
 }
 
+TEST_F(ControllerAnimation, AGentleClipThatOutlivesItsControllerEndsWithoutCallingIt) {
+  auto& object = App().CreateObject("Dialog");
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name = "Open";
+  clip->length = 0.5f;
+  object.AddComponent<Animation>().AddClip(clip);
+  auto& gentle = object.AddComponent<Zelmora::Utils::GentleAnimation>();
+  auto& dialog = object.AddComponent<AnimatedDialog>();
+  dialog.SetAnimationType(GuiController::AnimationType::GentleAnimation);
+  dialog.SetGentleAnimation(&gentle);
+  dialog.AnimateOpen();
+  ASSERT_TRUE(gentle.IsPlaying());
+  object.DestroyComponent(dialog);
+  device->Play(1);
+  EXPECT_FALSE(gentle.IsPlaying()) << "the clip ran out";
+}
+
 struct ClipCase {
   float length;
   int frames;

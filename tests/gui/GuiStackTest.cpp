@@ -270,6 +270,93 @@ TEST_F(GuiStack, CloseAllExceptReportsEachClosedEntryAndOneTopWhileCloseAllRepor
   b.Dispose();
 }
 
+/// How a controller leaves the scene without being closed through the manager.
+struct InPlace {
+  const char* how;
+  bool wholeObject;  // else the controller component alone
+  bool whileFadingOut;
+};
+
+struct ControllerDestroyedInPlace : ::testing::TestWithParam<InPlace>, GuiFixture {
+  ControllerDestroyedInPlace() { Start(); }
+  void DestroyInPlace(GuiControllerBase& controller) {
+    if (GetParam().wholeObject)
+      controller.Owner().Destroy();
+    else
+      controller.Owner().DestroyComponent(controller);
+  }
+  void PressBack() {
+    App().Static<RawInputQueue>().keys = {{Key::Back, true}, {Key::Back, false}};
+    device->Frames(2);  // down in one frame, up in the next
+  }
+};
+
+TEST_P(ControllerDestroyedInPlace, LeavesTheStackAsIfItClosedAndTheStackGoesOn) {
+  auto* screen = manager->Show<MainScreen>(DisplayMode::Screen);
+  auto* panel = manager->Show<Panel>(DisplayMode::Persistent);
+  auto* dialog = manager->Show<FadingDialog>(DisplayMode::DialogHideScreen);
+  device->Play(0.5);
+  ASSERT_TRUE(screen->IsHidden());
+  if (GetParam().whileFadingOut) {
+    manager->Close(*dialog, true);
+    device->Play(0.1);
+    ASSERT_GT(AlphaOf(*dialog), 0.0f) << "still fading out";
+  }
+  std::vector<GuiControllerBase*> tops;
+  std::vector<std::pair<GuiControllerBase*, bool>> changes;
+  auto a = manager->TopChanged().Subscribe([&](GuiControllerBase* top) { tops.push_back(top); });
+  auto b = manager->OnGuiStackChanged().Subscribe(
+      [&](const GuiStackChange& change) { changes.emplace_back(change.Controller, change.Opened); });
+
+  DestroyInPlace(*dialog);
+  device->Frame();
+  EXPECT_EQ(manager->GetStack(), (std::vector<GuiControllerBase*>{screen, panel}));
+  EXPECT_FALSE(screen->IsHidden()) << "the screen under it comes back";
+  EXPECT_EQ(manager->ModalObject(), nullptr);
+  EXPECT_EQ(tops, std::vector<GuiControllerBase*>{panel});
+  EXPECT_EQ(changes, (std::vector<std::pair<GuiControllerBase*, bool>>{{dialog, false}}));
+
+  // The panel, as the top bar might be; then every walk of the stack: the back key, sorting orders, the place of
+  // a new screen under the persistent panels, a close.
+  DestroyInPlace(*panel);
+  device->Frame();
+  EXPECT_EQ(manager->GetStack(), std::vector<GuiControllerBase*>{screen});
+  PressBack();
+  auto* next = manager->Show<FirstDialog>(DisplayMode::Dialog);
+  EXPECT_EQ(next->SortingOrder(), 2) << "nothing is left of the destroyed dialog's order";
+  PressBack();
+  EXPECT_EQ(manager->TryGet<FirstDialog>(), nullptr);
+  auto* other = manager->Show<OtherScreen>(DisplayMode::Screen);
+  EXPECT_EQ(manager->GetStack(), std::vector<GuiControllerBase*>{other});
+  EXPECT_FALSE(screen->Owner().ActiveSelf());
+  EXPECT_NE(manager->Show<FadingDialog>(DisplayMode::Dialog), nullptr) << "the pool gives out a whole dialog";
+  EXPECT_NE(manager->Show<Panel>(DisplayMode::Persistent), nullptr);
+  a.Dispose();
+  b.Dispose();
+}
+
+INSTANTIATE_TEST_SUITE_P(GuiStack, ControllerDestroyedInPlace,
+                         ::testing::Values(InPlace{"ItsObject", true, false},
+                                           InPlace{"TheControllerAlone", false, false},
+                                           InPlace{"ItsObjectWhileItFadesOut", true, true}),
+                         [](const ::testing::TestParamInfo<InPlace>& info) { return std::string(info.param.how); });
+
+TEST_F(GuiStack, AManagerRemovedFromItsCanvasLeavesItsControllersAndBackdropHarmless) {
+  auto* fading = manager->Show<FadingDialog>(DisplayMode::Dialog);
+  auto* first = manager->Show<FirstDialog>(DisplayMode::Dialog);
+  manager->Close(*fading, true);  // its fade-out ends after the manager is gone
+  auto* backdrop = manager->ModalObject()->GetComponent<Modal>();
+  ASSERT_EQ(backdrop->Dialog(), first);
+  manager->Owner().DestroyComponent(*manager);
+  device->Play(0.5);
+  backdrop->OnClicked();
+  first->Close();
+  EXPECT_TRUE(first->Owner().ActiveSelf()) << "nobody is left to close it";
+  first->Owner().Destroy();
+  device->Frame();
+  EXPECT_EQ(backdrop->Dialog(), nullptr);
+  backdrop->OnClicked();
+}
 }  // namespace
 }  // namespace GuiTest
 

@@ -15,6 +15,7 @@
 #include "screens/LobbyScreen.h"
 #include "screens/LocalizedText.h"
 #include "screens/RateUsScreen.h"
+#include "screens/TopPanel.h"
 #include "screens/WinScreen.h"
 
 namespace Play {
@@ -270,6 +271,21 @@ TEST(Play, TapsOnAClosingDialogDoNothing) {
   player.device->Tap(rate);
   player.Wait(1);
   EXPECT_EQ(player.device->Urls().opened.size(), 1u) << "the store opens once";
+  EXPECT_TRUE(player.Problems().empty()) << player.Problems().front();
+}
+
+TEST(Play, ATopBarDestroyedInPlaceLeavesTheStackAndTheRoundsGoOn) {
+  Player player;
+  player.Start();
+  auto* bar = player.Gui()->TryGet<Zelmora::Tarnwick::TopPanel>();
+  ASSERT_NE(bar, nullptr);
+  bar->Owner().Destroy();
+  player.Wait(0.1);
+  EXPECT_FALSE(player.IsOpen("TopPanel"));
+  EXPECT_FALSE(player.Visible("Coins"));
+  player.Press("Play").WaitFor<GameScreen>().Tap("CallButton").WaitFor<WinScreen>();
+  player.Press("Continue").WaitFor<LobbyScreen>();
+  EXPECT_EQ(player.Data().Level.Value(), 1);
   EXPECT_TRUE(player.Problems().empty()) << player.Problems().front();
 }
 

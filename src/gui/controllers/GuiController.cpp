@@ -51,6 +51,22 @@ void GuiController::WhenDisabled() {
   _initRunForActivation = false;
 }
 
+// Destroyed in place rather than closed: freed at the frame's end, so the stack must let go of it now.
+void GuiController::WhenDestroyed() { LeaveStack(); }
+
+void GuiController::LeaveStack() {
+  auto* manager = _guiManager.TryGet();
+  if (!manager || manager->IsDestroyed() || manager->Owner().IsDestroyed()) return;
+  // A close in progress has left the stack already; its end, which gives back what it covered, runs now.
+  if (_closing) {
+    if (OnClose) OnClose();
+    return;
+  }
+  manager->Forget(*this);
+}
+
+void GuiController::SetEnvironment(GuiManager* guiManager) { _guiManager = guiManager; }
+
 void GuiController::WhenStarted() {
   if (_closing || _gentleAnimation) return;
   auto* own = GetComponent<Utils::GentleAnimation>();
@@ -146,7 +162,10 @@ void GuiController::AnimateOpen() {
       StopCurrentAnimationRoutine();
       if (auto* gentle = _gentleAnimation.TryGet()) {
         gentle->Stop();
-        gentle->PlayClipByIndex(0, [this](const std::string&) { OpenEnded(); });
+        // The clip player is a component of its own and may outlive this controller.
+        gentle->PlayClipByIndex(0, [self = Engine::Ref<GuiController>(this)](const std::string&) {
+          if (self) self->OpenEnded();
+        });
         return;
       }
       ZelmoraLog::LogWarningFormat("No GentleAnimation for {0}", fullName());
@@ -194,7 +213,9 @@ void GuiController::AnimateClose() {
       StopCurrentAnimationRoutine();
       if (auto* gentle = _gentleAnimation.TryGet()) {
         gentle->Stop();
-        gentle->PlayClipByIndex(1, [callClose](const std::string&) { callClose(); });
+        gentle->PlayClipByIndex(1, [self = Engine::Ref<GuiController>(this)](const std::string&) {
+          if (self && self->OnClose) self->OnClose();
+        });
         return;
       }
       ZelmoraLog::LogWarningFormat("No GentleAnimation for {0}", Foundation::FullTypeName(typeid(*this)));

@@ -32,12 +32,13 @@ class GuiController : public GuiControllerBase {
   void WhenEnabled() override;
   void WhenDisabled() override;
   void WhenStarted() override;
+  void WhenDestroyed() override;
 
   /// The subclass's set-up, run on every show. Nobody awaits it; what it does before its first real wait is done
   /// before the show goes on. An exception is logged and the show goes on.
   virtual Engine::Task<> Init() { co_return; }
   virtual void StopCurrentAnimationRoutine();
-  virtual void SetEnvironment(GuiManager* guiManager) { _guiManager = guiManager; }
+  virtual void SetEnvironment(GuiManager* guiManager);
   /// Closes without animation through the manager.
   virtual void CloseImmediate();
 
@@ -77,7 +78,7 @@ class GuiController : public GuiControllerBase {
  protected:
   Engine::CompositeDisposable& LifetimeDisposables() { return _lifetimeDisposables; }
   Engine::CompositeDisposable& ButtonBindings() { return _buttonBindings; }
-  GuiManager* Manager() const { return _guiManager; }
+  GuiManager* Manager() const { return _guiManager.TryGet(); }
   /// Plays the trigger on every animator below and calls `done` after the longest clip, on game time.
   void Animate(const std::string& animationName, float speed, std::function<void()> done);
 
@@ -91,6 +92,8 @@ class GuiController : public GuiControllerBase {
   void OpenEnded();
   Engine::Task<> AnimateRoutine(std::string animationName, float speed, std::function<void()> done);
   bool AnimationRunning() const;
+  /// Destroyed in place, not closed through the manager: off the stack as a close without animation would be.
+  void LeaveStack();
 
   AnimationType _animationType = AnimationType::CrossFade;
   Engine::Ref<Utils::GentleAnimation> _gentleAnimation;
@@ -99,7 +102,7 @@ class GuiController : public GuiControllerBase {
   float _openSpeed = 1.0f;
   float _closeSpeed = 1.0f;
   bool forceNoAutoSorting = false;
-  GuiManager* _guiManager = nullptr;
+  Engine::Ref<GuiManager> _guiManager;
   bool _isDialogOpened = false;
   bool _closing = false;
   bool _animationDisabled = false;

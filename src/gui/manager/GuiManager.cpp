@@ -408,16 +408,22 @@ void GuiManager::Close(GuiControllerBase& controller, bool animate) {
   }
 }
 
+void GuiManager::Forget(GuiControllerBase& controller) {
+  if (Find(controller) != _guiStack.end()) Close(controller, false);
+}
+
 void GuiManager::AnimateAndDespawn(GuiControllerBase& controller, std::function<void()> callback) {
   // Off the stack, its buttons are done: a tap during the closing animation neither closes it a second time nor
   // opens another screen from it. The despawn clears the bag again.
   if (auto* gui = AsGuiController(&controller)) gui->ButtonBindings().Clear();
   // One-shot: a later call of OnClose (CloseImmediate) must not despawn the controller a second time.
-  controller.OnClose = [this, &controller, callback = std::move(callback)] {
-    auto* self = this;
+  // The controller keeps this until its animation ends, and the manager may be gone by then.
+  controller.OnClose = [manager = Engine::Ref<GuiManager>(this), &controller, callback = std::move(callback)] {
+    auto self = manager;
     auto& closed = controller;
     auto then = callback;
     closed.OnClose = [] {};  // destroys this closure: only locals from here on
+    if (!self) return;
     self->Despawn(closed);
     if (then) then();
   };
@@ -427,7 +433,8 @@ void GuiManager::AnimateAndDespawn(GuiControllerBase& controller, std::function<
 void GuiManager::Despawn(GuiControllerBase& controller) {
   controller.Dispose();
   auto& object = controller.Owner();
-  if (controller.DontDestroyWhenClose() || !_templatePool) {
+  // A controller destroyed on its own leaves an object that the pool must not give out again.
+  if (controller.IsDestroyed() || controller.DontDestroyWhenClose() || !_templatePool) {
     object.SetActive(false);
     return;
   }

@@ -80,6 +80,9 @@ class GuiManager : public Engine::Behaviour, public IGuiManager {
   void Close(const GuiType& type) override;
 
   virtual void Dispose();
+  /// Takes a controller that is being destroyed in place off the stack, as a close without animation would; its
+  /// object is left to its destruction. Nothing happens when the controller is not on the stack.
+  void Forget(GuiControllerBase& controller);
   /// The presentation switch, for whoever shows the game in that mode; nothing in this game raises or sets it.
   Engine::Subject<bool> PresentationModeChanged;
   bool IsPresentation = false;

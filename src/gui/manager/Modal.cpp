@@ -16,10 +16,12 @@ void Modal::Init(GuiManager* guiManager, GuiControllerBase* dialogController) {
 }
 
 void Modal::OnClicked() {
-  if (!_dialogController || !_guiManager) return;
-  auto* controller = dynamic_cast<GuiController*>(_dialogController);
+  auto* dialog = _dialogController.TryGet();
+  auto* manager = _guiManager.TryGet();
+  if (!dialog || !manager) return;
+  auto* controller = dynamic_cast<GuiController*>(dialog);
   if (!controller) {
-    _guiManager->Close(*_dialogController, true);
+    manager->Close(*dialog, true);
   } else if (!controller->IsModal() && !controller->IsClosing()) {  // a tap during its closing fade closes nothing
     controller->Close();
   }
