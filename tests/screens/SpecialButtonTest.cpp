@@ -4,6 +4,7 @@
 
 #include "engine/RegisterEngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/graphics/QualitySettings.h"
 #include "engine/ui/Canvas.h"
@@ -171,6 +172,44 @@ TEST(SpecialButton, DeactivatedMidPressItReturnsToRest) {
   EXPECT_FLOAT_EQ(scene.Scale(), 1.0f);
   EXPECT_NEAR(scene.rect->AnchoredPosition().x, at.x, 0.01f);
   EXPECT_NEAR(scene.rect->AnchoredPosition().y, at.y, 0.01f);
+}
+
+// Every click the button receives asks for its sound and vibration, also one that a long press swallowed and one on
+// a button that is not interactable. With no feedback managers here, each request is one line of the log.
+TEST(SpecialButton, EveryClickItReceivesAsksForItsSoundAndVibration) {
+  ButtonScene scene;
+  Logger::SetRecording(true);
+  auto requests = [](const std::string& kind) {
+    int count = 0;
+    for (auto& message : Logger::Recorded())
+      count += message.text.find(kind + " Manager is not initialized") != std::string::npos;
+    return count;
+  };
+  auto expectRequests = [&](int count, const char* what) {
+    EXPECT_EQ(requests("Sound"), count) << what;
+    EXPECT_EQ(requests("Vibration"), count) << what;
+  };
+  Logger::ClearRecorded();
+  scene.device.Tap(scene.centre);
+  scene.device.Play(0.2);
+  expectRequests(1, "a plain click");
+
+  scene.button->HandlesLongPress = true;
+  scene.device.Press(scene.centre);
+  scene.device.Play(1.1);
+  scene.device.Release(scene.centre);
+  scene.device.Play(0.2);
+  ASSERT_EQ(scene.longPresses, 1);
+  EXPECT_EQ(scene.clicks, 1) << "the long press swallows the click";
+  expectRequests(2, "a swallowed click");
+
+  scene.button->HandlesLongPress = false;
+  scene.button->SetInteractable(false);
+  scene.device.Tap(scene.centre);
+  scene.device.Play(0.2);
+  EXPECT_EQ(scene.clicks, 1) << "a button that is not interactable raises no click";
+  expectRequests(3, "a click on a button that is not interactable");
+  Logger::SetRecording(false);
 }
 
 }  // namespace
