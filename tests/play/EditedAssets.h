@@ -26,7 +26,10 @@ class EditedAssets {
   EditedAssets(const EditedAssets&) = delete;
   EditedAssets& operator=(const EditedAssets&) = delete;
 
+  /// The copy of the assets.
   std::filesystem::path Folder() const { return _root / "assets"; }
+  /// The folder that holds the copy, where a test may keep files of its own beside it.
+  std::filesystem::path Root() const { return _root; }
 
   /// The JSON document `file` (relative to the assets), changed by `change` and written back.
   template <class Change>

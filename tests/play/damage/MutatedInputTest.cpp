@@ -13,6 +13,7 @@
 #include <random>
 #include <sstream>
 
+#include "../EditedAssets.h"
 #include "../Player.h"
 #include "../SeededRun.h"
 #include "Mutations.h"
@@ -126,32 +127,14 @@ void StartOverAnAsset(Player& player, const fs::path& assets, const std::string&
   Write(path, original);
 }
 
-/// A copy of the game's assets in a folder of this test's own, which it may damage.
-fs::path CopiedAssets(const std::string& name) {
-  const auto root = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
-  fs::remove_all(root);
-  fs::create_directories(root);
-  fs::copy(Engine::HeadlessDevice::GameAssets(), root / "assets", fs::copy_options::recursive);
-  return root;
-}
-
 TEST(Damage, ABrokenScreenTemplateIsNamedAndTheLoadingScreenStaysUp) {
-  const auto root = CopiedAssets("tarnwick-broken-screen");
-  Write(root / "assets/gui/RateUsScreen.json", "{\"children\": [");
+  EditedAssets assets("tarnwick-broken-screen");
+  Write(assets.Folder() / "gui/RateUsScreen.json", "{\"children\": [");
   Player player;
-  player.assetFolder = root / "assets";
+  player.assetFolder = assets.Folder();
   EXPECT_FALSE(player.Launch(5, Frame));
   EXPECT_TRUE(Logged(player, "assets/gui/RateUsScreen.json: line 1, column 15: bad JSON")) << Log(player);
   EXPECT_TRUE(player.Find("Loader"));
-  fs::remove_all(root);
-}
-
-/// The JSON document of `file`, changed by `change` and written back.
-template <class Change>
-void Edit(const fs::path& file, Change change) {
-  auto document = nlohmann::ordered_json::parse(Read(file));
-  change(document);
-  Write(file, document.dump(1));
 }
 
 /// The first component of the document whose type ends with `type`, wherever it sits.
@@ -179,10 +162,10 @@ class BrokenTemplateFields : public testing::TestWithParam<TemplateCase> {};
 
 TEST_P(BrokenTemplateFields, AreNamedAndTheLobbyStillPlays) {
   const auto& broken = GetParam();
-  const auto root = CopiedAssets(std::string("tarnwick-template-field-") + broken.name);
-  Edit(root / "assets" / broken.file, broken.change);
+  EditedAssets assets(std::string("tarnwick-template-field-") + broken.name);
+  assets.Edit(broken.file, broken.change);
   Player player;
-  player.assetFolder = root / "assets";
+  player.assetFolder = assets.Folder();
   ASSERT_TRUE(player.Launch(20, Frame)) << Log(player);
   player.Wait(0.6);
   if (*broken.opener) player.Press(broken.opener).Wait(0.6);
@@ -191,7 +174,6 @@ TEST_P(BrokenTemplateFields, AreNamedAndTheLobbyStillPlays) {
   player.Wait(0.6).Press("Collection").Wait(0.6).BackKey().Wait(0.6).Press("Play");
   EXPECT_TRUE(player.device->PlayUntil([&] { return player.ScreenIs("GameScreen"); }, 5, Frame))
       << "no round began" << Log(player);
-  fs::remove_all(root);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -240,10 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A tray token template whose root is no token would give a copy in the tray that no placement ever takes away.
 TEST(Damage, ATrayTokenTemplateThatIsNoTokenIsNamedAndPutsNothingInTheTray) {
-  const auto root = CopiedAssets("tarnwick-tray-token");
-  Edit(root / "assets/config/CoreConfig.json", [](auto& core) { core["boltUI"] = "gui/FailScreen"; });
+  EditedAssets assets("tarnwick-tray-token");
+  assets.Edit("config/CoreConfig.json", [](auto& core) { core["boltUI"] = "gui/FailScreen"; });
   Player player;
-  player.assetFolder = root / "assets";
+  player.assetFolder = assets.Folder();
   player.store->SetInt("Level", 11);
   player.Start().Press("Play").WaitFor<GameScreen>();
   auto* bolt = player.Find("Bolt");
@@ -255,7 +237,6 @@ TEST(Damage, ATrayTokenTemplateThatIsNoTokenIsNamedAndPutsNothingInTheTray) {
                      "CoreConfig.boltUI needs"))
       << Log(player);
   EXPECT_EQ(player.Find("Tray")->Find("Items")->ChildCount(), 0) << "no copy that nothing can remove";
-  fs::remove_all(root);
 }
 
 TEST(Damage, ASaveAtTheLimitsOfItsNumbersOpensTheLobby) {
@@ -271,8 +252,8 @@ TEST(Damage, MutatedSavesLevelsAndScreensNeitherCrashNorHang) {
   SCOPED_TRACE(SeedNote(seed));
   const int cases = static_cast<int>(RunSize(60, 10000));
   std::mt19937_64 random(seed);
-  const auto root = CopiedAssets("tarnwick-mutations");
-  const auto assets = root / "assets";
+  EditedAssets copy("tarnwick-mutations");
+  const auto root = copy.Root(), assets = copy.Folder();
   std::vector<std::string> screens;
   for (auto& entry : fs::directory_iterator(assets / "gui")) screens.push_back("gui/" + entry.path().stem().string());
   std::sort(screens.begin(), screens.end());
@@ -301,7 +282,6 @@ TEST(Damage, MutatedSavesLevelsAndScreensNeitherCrashNorHang) {
     failed += result->total_part_count() > before;
   }
   std::cout << cases << " cases: " << counts[0] << " saves, " << counts[1] << " levels, " << counts[2] << " screens\n";
-  fs::remove_all(root);
 }
 
 }  // namespace
