@@ -52,7 +52,7 @@ struct OwnAssets {
   }
 };
 
-/// Places the template on a new device and lets its managers start.
+/// Places the template and lets its managers start.
 void Place(GameFixture& game, const std::string& name) {
   auto& registry = game.device->App().Static<Engine::TypeRegistry>();
   if (!registry.Find<Engine::AudioSource>()) Engine::RegisterTypes(registry);
