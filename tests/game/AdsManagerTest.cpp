@@ -118,4 +118,34 @@ TEST(AdsManager, TheBannerIsDestroyedAndTheBannerViewStandsATenthOfTheScreenAbov
   EXPECT_EQ(ads.Network().calls[1].arguments, "2106 -2 default");
 }
 
+TEST(AdsManager, ARewardedVideoPlaysAlsoWithNoadsAndIsCachedWhenNoneIsLoaded) {
+  struct Case {
+    bool noads, loaded;
+    const char* call;
+  };
+  for (auto [noads, loaded, call] :
+       {Case{false, true, "ShowRewarded"}, Case{true, true, "ShowRewarded"}, Case{false, false, "CacheRewarded"}}) {
+    AdsGame ads;
+    if (noads) ads.game.store->SetInt("noads", 1);
+    ads.Network().loaded[Engine::AdKind::Rewarded] = loaded;
+    ads.Network().calls.clear();
+    ads.ads->ShowRewarded();
+    EXPECT_EQ(Names(ads.Network()), std::vector<std::string>{call}) << "noads " << noads << ", loaded " << loaded;
+  }
+}
+
+TEST(AdsManager, AVideoWatchedTenSecondsBeforeAWonLevelPutsItsInterstitialOffForFortySeconds) {
+  AdsGame ads;
+  ads.game.device->Play(41);
+  ads.ads->ShowRewarded();
+  ads.Network().Close(true);
+  ads.game.device->Play(10);
+  ads.Network().calls.clear();
+  ads.ads->ShowInterstitial();
+  EXPECT_TRUE(ads.Network().calls.empty()) << ads.Network().calls.front();
+  ads.game.device->Play(31);
+  ads.ads->ShowInterstitial();
+  EXPECT_EQ(Names(ads.Network()), std::vector<std::string>{"ShowInterstitial"}) << "41 s after the video";
+}
+
 }  // namespace Tests

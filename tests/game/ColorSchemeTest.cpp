@@ -9,7 +9,11 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/colors/CRendererColorScheme.h"
+#include "game/colors/CTextColorScheme.h"
 #include "game/colors/ColorSchemesConfig.h"
 #include "game/colors/MColorSchemes.h"
 #include "game/colors/RegisterColorSchemeTypes.h"
@@ -32,6 +36,14 @@ void RegisterEngineTypes(Engine::Application& app) {
 
 Engine::Color Hex(unsigned rgb) {
   return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, 1};
+}
+
+/// The component of that class on the object of that name.
+template <class C>
+C& Named(const std::string& name) {
+  for (auto* component : Engine::Application::Current().FindComponents<C>())
+    if (component->Owner().Name() == name) return *component;
+  throw std::logic_error("nothing on " + name);
 }
 
 /// The game's managers, then a scene of the template: a light, the scheme manager and system, and two meshes whose
@@ -169,6 +181,43 @@ TEST_F(ColorSchemes, AnIntervalBelowOneIsRefusedWhenTheAssetLoads) {
   EXPECT_THROW(
       Engine::AssetDatabase::Current().LoadConfig<Configs::ColorSchemesConfig>("config/ColorSchemesBadInterval"),
       std::exception);
+}
+
+// Schemes "Warm" and "Cool" colour the image "Panel" and the text "Title".
+TEST_F(ColorSchemes, ByDefaultEachLevelDrawsASchemeForImagesAndTextsAndDrawingTheCurrentOneAppliesNothing) {
+  Start("ColorSchemesEveryLevel");
+  auto& panel = Named<Engine::Image>("Panel");
+  auto& title = Named<Engine::Text>("Title");
+  std::string last = "none";
+  int changes = 0, repeats = 0;
+  for (int level = 0; level < 16; ++level) {
+    Load(level);
+    const auto chosen = Current();
+    ++(chosen == last ? repeats : changes);
+    last = chosen;
+    const bool warm = chosen == "config/ColorSchemeWarm";
+    EXPECT_EQ(panel.GetColor(), Hex(warm ? 0xE07A5F : 0x3D5A80)) << chosen;
+    EXPECT_EQ(title.GetColor(), Hex(warm ? 0x81312F : 0x98C1D9)) << chosen;
+  }
+  ASSERT_GT(repeats, 0) << "no draw gave the current scheme again";
+  ASSERT_GT(changes, 1) << "every draw gave the same scheme";
+  EXPECT_EQ(game.CountLogs("Scheme changed: "), changes);
+  EXPECT_EQ(game.CountProblems(), 0);
+}
+
+TEST_F(ColorSchemes, ATextEnabledAfterTheSchemeWasAppliedTakesItsColourAsItRegisters) {
+  Start("ColorSchemesEveryLevel");
+  Load(0);
+  auto& object = game.device->App().CreateObject("Subtitle");
+  object.SetActive(false);
+  object.AddComponent<Engine::RectTransform>();
+  auto& text = object.AddComponent<Engine::Text>();
+  auto& target = object.AddComponent<Components::CTextColorScheme>();
+  target.SetID("Title");
+  target.SetTargetText(&text);
+  object.SetActive(true);
+  game.device->Frame();
+  EXPECT_EQ(text.GetColor(), Hex(Current() == "config/ColorSchemeWarm" ? 0x81312F : 0x98C1D9));
 }
 
 }  // namespace Tests

@@ -100,4 +100,33 @@ TEST(Feedback, WithVibrationsOffNothingVibratesAndTheTimeStampStays) {
   EXPECT_EQ(feedback.Vibrated(), 1u) << "the request while off moved no time stamp";
 }
 
+TEST(Feedback, EveryDefaultRequestMovesTheTimeStampSoASteadyStreamVibratesOnce) {
+  FeedbackGame feedback;
+  feedback.Start();
+  feedback.game.Get<MData>().VibrationEnabled = true;
+  for (int i = 0; i < 10; ++i) {
+    feedback.game.Get<MVibrations>().PlayVibration(VibrationsTypes::UIButtonClick);
+    feedback.game.device->Frame(0.006);
+  }
+  EXPECT_EQ(feedback.Vibrated(), 1u) << "each request came 6 ms after the last one, dropped or not";
+}
+
+TEST(Feedback, ADefaultRequestExactlyElevenMillisecondsAfterTheLastIsDropped) {
+  FeedbackGame feedback;
+  // Game time stays at zero while the managers start, so that the requests below fall exactly 0.011 s apart.
+  feedback.game.device->App().GetTime().SetTimeScale(0);
+  feedback.Start();
+  feedback.game.Get<MData>().VibrationEnabled = true;
+  feedback.game.device->App().GetTime().SetTimeScale(1);
+  auto& vibrations = feedback.game.Get<MVibrations>();
+  feedback.game.device->Frame(0.011);
+  vibrations.PlayVibration(VibrationsTypes::UIButtonClick);  // 0.011 s after the time stamp's start at zero
+  feedback.game.device->Frame(0.011);
+  vibrations.PlayVibration(VibrationsTypes::UIButtonClick);
+  EXPECT_EQ(feedback.Vibrated(), 0u);
+  feedback.game.device->Frame(0.012);
+  vibrations.PlayVibration(VibrationsTypes::UIButtonClick);
+  EXPECT_EQ(feedback.Vibrated(), 1u);
+}
+
 }  // namespace Tests

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "GameFixture.h"
 #include "game/core/AppParameters.h"
@@ -119,6 +120,16 @@ TEST_F(RoundFlow, OverlappingLoadsLeaveOneLevelAndTheLaterWins) {
   ASSERT_EQ(levels.size(), 1u);
   EXPECT_EQ(levels[0]->Owner().Name(), "Level5");
   EXPECT_EQ(game.Get<MWorld>().CurrentLevel.Value().TryGet(), levels[0]);
+}
+
+TEST_F(RoundFlow, ALostLevelSendsTheFailEventWithTheShownLevelNumber) {
+  Data().Level = 2;
+  Launch();
+  Game().LoseConditionReached.Execute();
+  game.device->Play(0.3);
+  std::stringstream events;
+  events << std::ifstream(game.device->DataFolder() / "analytics.jsonl").rdbuf();
+  EXPECT_EQ(events.str(), "{\"status\": \"start\", \"level\": \"3\"}\n{\"status\": \"fail\", \"level\": \"3\"}\n");
 }
 
 TEST(LevelLoading, ALevelThatCannotBePlacedIsLoggedAndTheNextOneIsPlaced) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "ecs/systems/OnComponentSystem.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/async/Wait.h"
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/AppCore.h"
@@ -14,6 +17,19 @@ using Zelmora::Tarnwick::AppCore::AppCore;
 using Zelmora::Tarnwick::AppCore::AppParameters;
 
 namespace Tests {
+
+namespace {
+/// A manager and a system that take their time to start.
+struct MSlowStart final : Kestrine::Common::ManagersCore::Manager<MSlowStart> {
+  double seconds = 0;
+  Engine::Task<> ManagerInitialization() override { co_await Engine::Delay(seconds); }
+};
+struct CSlowStart final : Skarnel::Core::EntityComponent<CSlowStart> {};
+struct SSlowStart final : Skarnel::Core::OnComponentSystem<CSlowStart> {
+  double seconds = 0;
+  Engine::Task<> OnSystemEnable() override { co_await Engine::Delay(seconds); }
+};
+}  // namespace
 
 TEST(StartUp, TheLoadingLabelCountsItsDotsAndTheScreenFadesOnceTheGameIsUp) {
   Engine::HeadlessDevice device(TestSettings());
@@ -79,6 +95,45 @@ TEST(StartUp, TheCoreStartsTheServicesThenOpensTheFirstScreensBehindTheFade) {
   EXPECT_EQ(game.gui.shown[1].mode, DisplayMode::Screen);
   EXPECT_EQ(game.gui.shown[2].mode, DisplayMode::Persistent);
   EXPECT_EQ(game.device->Started().size(), 2u) << "started once";
+}
+
+TEST(StartUp, TheGameIsUpOnlyOnceEveryManagerHasRegisteredAndEverySystemHasStarted) {
+  struct Case {
+    double manager, system;
+  };
+  for (auto [manager, system] : {Case{2, 0.5}, Case{0.5, 2}}) {
+    GameFixture game;
+    game.Start();
+    auto& slow = game.device->App().CreateObject("Slow");
+    slow.SetActive(false);
+    slow.AddComponent<MSlowStart>().seconds = manager;
+    slow.AddComponent<SSlowStart>().seconds = system;
+    slow.SetActive(true);
+    game.device->App().CreateObject("AppCore").AddComponent<AppCore>();
+    game.device->Play(1.5);
+    EXPECT_FALSE(AppCore::AppInitialized().Value()) << "manager " << manager << " s, system " << system << " s";
+    game.device->Play(1);
+    EXPECT_TRUE(AppCore::AppInitialized().Value()) << "manager " << manager << " s, system " << system << " s";
+  }
+}
+
+TEST(StartUp, AReleaseBuildSwitchesMultiTouchAndTheLoggerOffWhereADebugBuildKeepsBoth) {
+  for (bool debug : {false, true}) {
+    auto settings = TestSettings();
+    settings.debugBuild = debug;
+    GameFixture game(nullptr, settings);
+    game.Start();
+    Engine::Input::Current().SetMultiTouchEnabled(true);
+    game.device->App().CreateObject("AppCore").AddComponent<AppCore>();
+    game.device->Frames(2);
+    const bool logging = Engine::Logger::Enabled();
+    Engine::Logger::SetEnabled(true);  // the logger is the whole program's: the tests after this one log
+    EXPECT_EQ(logging, debug);
+    game.device->Press({10, 10}, 0);
+    game.device->Press({90, 90}, 1);
+    game.device->Frame();
+    EXPECT_EQ(Engine::Input::Current().TouchCount(), debug ? 2 : 1) << (debug ? "debug" : "release");
+  }
 }
 
 }  // namespace Tests
