@@ -32,6 +32,8 @@ void ReadLeaf(Curve& out, const JsonView& value);
 void ReadLeaf(Quaternion& out, const JsonView& value);
 /// "#RRGGBB", "#RRGGBBAA" or [r, g, b, a] with channels 0..1.
 void ReadLeaf(Color& out, const JsonView& value);
+/// A number that a float can hold; a larger one is out of range.
+float ReadFloat(const JsonView& value);
 std::int64_t ReadInteger(const JsonView& value, std::int64_t min, std::int64_t max);
 std::int64_t ReadEnum(std::type_index type, const JsonView& value, ReadContext& context);
 ArtReference ReadArt(const JsonView& value, ReadContext& context);
@@ -97,6 +99,8 @@ void ReadField(M& out, const JsonView& value, ReadContext& context) {
   } else if constexpr (std::is_integral_v<M>) {
     out = static_cast<M>(ReadInteger(value, static_cast<std::int64_t>(std::numeric_limits<M>::min()),
                                      static_cast<std::int64_t>(std::numeric_limits<M>::max())));
+  } else if constexpr (std::is_same_v<M, float>) {
+    out = ReadFloat(value);
   } else if constexpr (std::is_floating_point_v<M>) {
     out = static_cast<M>(value.Number());
   } else if constexpr (detail::IsRef<M>::value) {
