@@ -125,6 +125,14 @@ std::int64_t ReadInteger(const JsonView& value, std::int64_t min, std::int64_t m
   return number;
 }
 
+void RequireIntRange(const JsonView& object, std::string_view field, float number) {
+  if (number >= -0x1p31f && number < 0x1p31f) return;
+  auto place = object.Find(field);
+  (place ? *place : object)
+      .Fail("out of range: " + (place ? place->Text() : std::to_string(number)) + " is not within " +
+            std::to_string(std::numeric_limits<int>::min()) + ".." + std::to_string(std::numeric_limits<int>::max()));
+}
+
 std::int64_t ReadEnum(std::type_index type, const JsonView& value, ReadContext& context) {
   auto* values = context.Registry().EnumValues(type);
   if (!values) value.Fail(std::string("the enum ") + type.name() + " is not registered");

@@ -35,6 +35,9 @@ void ReadLeaf(Color& out, const JsonView& value);
 /// A number that a float can hold; a larger one is out of range.
 float ReadFloat(const JsonView& value);
 std::int64_t ReadInteger(const JsonView& value, std::int64_t min, std::int64_t max);
+/// For a float field that code takes as a whole number: fails at `field` of `object` unless `number` lies within
+/// the range of an int, outside which the conversion is undefined.
+void RequireIntRange(const JsonView& object, std::string_view field, float number);
 std::int64_t ReadEnum(std::type_index type, const JsonView& value, ReadContext& context);
 ArtReference ReadArt(const JsonView& value, ReadContext& context);
 /// A registered plain type, member by member; an unknown member is an error.
