@@ -197,7 +197,12 @@ void TextSettings::Describe(TypeBuilder<TextSettings>& type) {
       .Field("lineSpacing", &TextSettings::lineSpacing)
       .Field("bestFit", &TextSettings::bestFit)
       .Field("minSize", &TextSettings::minSize)
-      .Field("maxSize", &TextSettings::maxSize);
+      .Field("maxSize", &TextSettings::maxSize)
+      .Check([](TextSettings& settings, const JsonView& json) {
+        // Best fit tries each whole size from the largest down.
+        RequireIntRange(json, "minSize", settings.minSize);
+        RequireIntRange(json, "maxSize", settings.maxSize);
+      });
 }
 
 void Text::Describe(TypeBuilder<Text>& type) {

@@ -49,6 +49,17 @@ TEST(Particle, AliveUntilTheLastParticleDies) {
   EXPECT_LE(played, 0.6 + 2 * HeadlessDevice::FrameTime);
 }
 
+TEST(Particle, ARatePastAnyCountFillsTheEffectToItsCap) {
+  HeadlessDevice device;
+  auto settings = Burst();
+  settings.burst = 0;
+  settings.rate = 1e30f;
+  settings.maxParticles = 10;
+  auto& effect = device.App().ActiveScene().CreateObject("Flood").AddComponent<ParticleEffect>(settings);
+  device.Frame();
+  EXPECT_EQ(effect.ParticleCount(), 10);
+}
+
 TEST(Particle, LoopingEmitsUntilStoppedAndStopCanClear) {
   HeadlessDevice device;
   auto settings = Burst();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "LogRecording.h"
@@ -156,6 +157,20 @@ TEST_F(Preferences, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
   store.DeleteAll();
   EXPECT_FALSE(std::filesystem::exists(folder.path / "preferences.json.bak"));
   EXPECT_FALSE(store.HasKey("Level"));
+}
+
+TEST_F(Preferences, AWholeNumberPastTheStoresIntegersReadsAsTheirLimit) {
+  Folder folder;
+  std::filesystem::create_directories(folder.path);
+  std::ofstream(folder.path / "preferences.json")
+      << R"({"Level": 9223372036854775807, "Money": 9223372036854775808, "Coins": 18446744073709551615,)"
+      << R"( "Lives": -9223372036854775808})";
+  FilePreferencesStore store(folder.path);
+  EXPECT_EQ(store.GetInt("Level"), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(store.GetInt("Money"), std::numeric_limits<std::int64_t>::max()) << "not wrapped to a negative";
+  EXPECT_EQ(store.GetInt("Coins"), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(store.GetInt("Lives"), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(ErrorsLogged(), 0);
 }
 
 TEST_F(Preferences, ASecondGameOnTheSameFolderIsRefused) {

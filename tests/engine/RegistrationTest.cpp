@@ -204,6 +204,33 @@ TEST_F(Registration, EveryFieldThatNamesArtIsCheckedAgainstTheArtFolderWhenItLoa
   }
 }
 
+TEST_F(Registration, ABestFitSizeThatNoIntHoldsIsAnErrorNamingThePlace) {
+  struct Case {
+    const char* settings;
+    const char* error;  // "" loads
+  };
+  const Case cases[] = {
+      {R"({"bestFit": true, "minSize": 12, "maxSize": 60})", ""},
+      {R"({"bestFit": true, "maxSize": 1e10})",
+       "assets/Broken.json: /children/0/components/1/settings/maxSize: out of range: 10000000000.0 is not within "
+       "-2147483648..2147483647"},
+      {R"({"bestFit": true, "minSize": -3e9})", "assets/Broken.json: /children/0/components/1/settings/minSize: "},
+  };
+  for (auto& broken : cases) {
+    Write("Broken.json", std::string(R"({"name": "Broken", "children": [{"name": "Label", "components": [)") +
+                             R"({"type": "RectTransform"}, {"type": "Text", "text": "Play", "settings": )" +
+                             broken.settings + "}]}]}");
+    AssetDatabase assets(TypeRegistry::Current(), folder);
+    std::string error;
+    try {
+      assets.Instantiate(*assets.LoadTemplate("Broken")).Destroy();
+    } catch (const AssetError& thrown) {
+      error = thrown.what();
+    }
+    EXPECT_TRUE(*broken.error ? error.starts_with(broken.error) : error.empty()) << broken.settings << ":\n  " << error;
+  }
+}
+
 TEST_F(Registration, ArtThatTheWindowCouldNotReadIsAnErrorWithoutAWindowToo) {
   Write("art/sizeless.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="4" height="4"/></svg>)");
   Write("art/text.svg", "a note, not a picture");

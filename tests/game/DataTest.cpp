@@ -75,7 +75,9 @@ TEST(Data, StoredDataNeverKeepsTheGameFromStarting) {
 }
 
 TEST(Data, TextOfTheWrongShapeGivesTheDefaultForThatKeyAlone) {
-  for (auto* text : {"[1,", "{\"a\":1}", "[\"x\"]", "null", ""}) {
+  // Levels that no int holds, or that index no price, are of the wrong shape too.
+  for (auto* text : {"[1,", "{\"a\":1}", "[\"x\"]", "null", "", "[1e20]", "[2.5]", "[4294967296]",
+                     "[18446744073709551615]", "[-1]"}) {
     GameFixture game;
     game.store->SetString("UpgradeLevels", text);
     game.store->SetString("SkinItemsData", R"([{"IsUnlocked":true},{"IsUnlocked":true}])");

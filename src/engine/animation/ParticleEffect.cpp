@@ -65,6 +65,8 @@ void ParticleEffect::Simulate(float seconds) {
     if (!_settings.loop) _emitting = false;
   }
   _emitDebt += std::max(emitting, 0.0f) * _settings.rate;
+  // Particles past the cap would not be emitted anyway, and a debt past any int would convert to no count at all.
+  _emitDebt = std::min(_emitDebt, static_cast<float>(std::max(_settings.maxParticles, 0)));
   int count = static_cast<int>(_emitDebt);
   _emitDebt -= static_cast<float>(count);
   Emit(count);

@@ -1,6 +1,7 @@
 #include "engine/assets/FieldCodec.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <initializer_list>
 #include <stdexcept>
@@ -14,7 +15,7 @@ namespace {
 std::vector<float> ReadFloats(const JsonView& value, std::size_t count, const char* what) {
   if (!value.IsArray() || value.Size() != count) value.Expected(what);
   std::vector<float> numbers;
-  for (std::size_t i = 0; i < count; ++i) numbers.push_back(static_cast<float>(value.At(i).Number()));
+  for (std::size_t i = 0; i < count; ++i) numbers.push_back(ReadFloat(value.At(i)));
   return numbers;
 }
 
@@ -28,7 +29,7 @@ void ReadNamedFloats(const JsonView& value, std::initializer_list<std::pair<std:
       for (auto& member : members) names += (names.empty() ? "" : ", ") + std::string(member.first);
       value.Member(key).Fail("unknown key of " + std::string(what) + " (expected " + names + ")");
     }
-    *found->second = static_cast<float>(value.Member(key).Number());
+    *found->second = ReadFloat(value.Member(key));
   }
 }
 
@@ -109,11 +110,27 @@ void ReadLeaf(Color& out, const JsonView& value) {
   out = Color(n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f);
 }
 
+float ReadFloat(const JsonView& value) {
+  // A double past the largest float has no float to become: the conversion is undefined, in practice infinite.
+  const double number = value.Number();
+  if (std::abs(number) > std::numeric_limits<float>::max())
+    value.Fail("out of range: " + value.Text() + " is more than a float holds");
+  return static_cast<float>(number);
+}
+
 std::int64_t ReadInteger(const JsonView& value, std::int64_t min, std::int64_t max) {
   auto number = value.Int();
   if (number < min || number > max)
     value.Fail("out of range: " + value.Text() + " is not within " + std::to_string(min) + ".." + std::to_string(max));
   return number;
+}
+
+void RequireIntRange(const JsonView& object, std::string_view field, float number) {
+  if (number >= -0x1p31f && number < 0x1p31f) return;
+  auto place = object.Find(field);
+  (place ? *place : object)
+      .Fail("out of range: " + (place ? place->Text() : std::to_string(number)) + " is not within " +
+            std::to_string(std::numeric_limits<int>::min()) + ".." + std::to_string(std::numeric_limits<int>::max()));
 }
 
 std::int64_t ReadEnum(std::type_index type, const JsonView& value, ReadContext& context) {

@@ -32,7 +32,12 @@ void ReadLeaf(Curve& out, const JsonView& value);
 void ReadLeaf(Quaternion& out, const JsonView& value);
 /// "#RRGGBB", "#RRGGBBAA" or [r, g, b, a] with channels 0..1.
 void ReadLeaf(Color& out, const JsonView& value);
+/// A number that a float can hold; a larger one is out of range.
+float ReadFloat(const JsonView& value);
 std::int64_t ReadInteger(const JsonView& value, std::int64_t min, std::int64_t max);
+/// For a float field that code takes as a whole number: fails at `field` of `object` unless `number` lies within
+/// the range of an int, outside which the conversion is undefined.
+void RequireIntRange(const JsonView& object, std::string_view field, float number);
 std::int64_t ReadEnum(std::type_index type, const JsonView& value, ReadContext& context);
 ArtReference ReadArt(const JsonView& value, ReadContext& context);
 /// A registered plain type, member by member; an unknown member is an error.
@@ -97,6 +102,8 @@ void ReadField(M& out, const JsonView& value, ReadContext& context) {
   } else if constexpr (std::is_integral_v<M>) {
     out = static_cast<M>(ReadInteger(value, static_cast<std::int64_t>(std::numeric_limits<M>::min()),
                                      static_cast<std::int64_t>(std::numeric_limits<M>::max())));
+  } else if constexpr (std::is_same_v<M, float>) {
+    out = ReadFloat(value);
   } else if constexpr (std::is_floating_point_v<M>) {
     out = static_cast<M>(value.Number());
   } else if constexpr (detail::IsRef<M>::value) {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -21,7 +22,9 @@ std::optional<std::map<std::string, MemoryPreferencesStore::Value>> ParseFlat(co
   if (json.is_discarded() || !json.is_object()) return std::nullopt;
   std::map<std::string, MemoryPreferencesStore::Value> values;
   for (auto& [key, value] : json.items()) {
-    if (value.is_number_integer())
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
+      values[key] = std::numeric_limits<std::int64_t>::max();  // a whole number past the store's integers: its limit
+    else if (value.is_number_integer())
       values[key] = value.get<std::int64_t>();
     else if (value.is_number_float())
       values[key] = value.get<double>();

@@ -1,6 +1,7 @@
 #include "game/data/MData.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "foundation/data/DataManagerJson.h"
@@ -13,6 +14,14 @@ void to_json(nlohmann::json& json, const SkinItemData& item) { json = {{"IsUnloc
 void from_json(const nlohmann::json& json, SkinItemData& item) { json.at("IsUnlocked").get_to(item.IsUnlocked); }
 
 namespace {
+/// An upgrade level is a whole number from 0 to the largest int: any other entry would convert to a wrong level, or
+/// to none at all, and index no price.
+bool IsUpgradeLevel(const nlohmann::json& entry) {
+  constexpr auto Largest = std::numeric_limits<int>::max();
+  if (entry.is_number_unsigned()) return entry.get<std::uint64_t>() <= static_cast<std::uint64_t>(Largest);
+  return entry.is_number_integer() && entry.get<std::int64_t>() >= 0 && entry.get<std::int64_t>() <= Largest;
+}
+
 template <class V>
 void Assign(Engine::ReactiveCollection<V>& collection, const std::vector<V>& items) {
   collection.Clear();
@@ -71,13 +80,19 @@ void MData::ClampStoredInt(const std::string& key) {
 
 template <class V>
 std::vector<V> MData::ReadList(const std::string& key, const std::vector<V>& defaults) {
-  std::vector<V> list;
-  try {
-    list = GetSerializedFromPrefs<std::vector<V>>(key, defaults);
-  } catch (const nlohmann::json::exception&) {
-    // Text of the wrong shape: the same error line as empty text, and the default for this key alone.
+  // Text of the wrong shape: the same error line as empty text, and the default for this key alone.
+  auto wrongShape = [&] {
     Engine::Logger::Error("[DataManager]: couldn't get correct data for serializable from key \"" + key + "\"");
     return defaults;
+  };
+  std::vector<V> list;
+  try {
+    auto json = GetSerializedFromPrefs<nlohmann::json>(key, nlohmann::json(defaults));
+    if constexpr (std::is_same_v<V, int>)
+      if (!json.is_array() || !std::all_of(json.begin(), json.end(), IsUpgradeLevel)) return wrongShape();
+    list = json.template get<std::vector<V>>();
+  } catch (const nlohmann::json::exception&) {
+    return wrongShape();
   }
   // Skins or upgrades added since the list was stored get their defaults; entries beyond the configuration stay.
   for (std::size_t i = list.size(); i < defaults.size(); ++i) list.push_back(defaults[i]);
