@@ -75,9 +75,11 @@ TEST(Data, StoredDataNeverKeepsTheGameFromStarting) {
 }
 
 TEST(Data, TextOfTheWrongShapeGivesTheDefaultForThatKeyAlone) {
-  // Levels that no int holds, or that index no price, are of the wrong shape too.
-  for (auto* text : {"[1,", "{\"a\":1}", "[\"x\"]", "null", "", "[1e20]", "[2.5]", "[4294967296]",
-                     "[18446744073709551615]", "[-1]"}) {
+  // Levels that no int holds, or that index no price, are of the wrong shape too, and so is a list nested deeper
+  // than a copy of it could recurse.
+  const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+  for (std::string text : {"[1,", "{\"a\":1}", "[\"x\"]", "null", "", "[1e20]", "[2.5]", "[4294967296]",
+                           "[18446744073709551615]", "[-1]", "[true]", deep.c_str()}) {
     GameFixture game;
     game.store->SetString("UpgradeLevels", text);
     game.store->SetString("SkinItemsData", R"([{"IsUnlocked":true},{"IsUnlocked":true}])");

@@ -1,7 +1,7 @@
 #include "game/data/MData.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cmath>
 #include <limits>
 
 #include "foundation/data/DataManagerJson.h"
@@ -15,11 +15,9 @@ void from_json(const nlohmann::json& json, SkinItemData& item) { json.at("IsUnlo
 
 namespace {
 /// An upgrade level is a whole number from 0 to the largest int: any other entry would convert to a wrong level, or
-/// to none at all, and index no price.
-bool IsUpgradeLevel(const nlohmann::json& entry) {
-  constexpr auto Largest = std::numeric_limits<int>::max();
-  if (entry.is_number_unsigned()) return entry.get<std::uint64_t>() <= static_cast<std::uint64_t>(Largest);
-  return entry.is_number_integer() && entry.get<std::int64_t>() >= 0 && entry.get<std::int64_t>() <= Largest;
+/// to none at all, and index no price. Every stored number, whole or not, reads exactly enough as a double for that.
+bool IsUpgradeLevel(double entry) {
+  return entry >= 0 && entry <= std::numeric_limits<int>::max() && entry == std::floor(entry);
 }
 
 template <class V>
@@ -87,10 +85,14 @@ std::vector<V> MData::ReadList(const std::string& key, const std::vector<V>& def
   };
   std::vector<V> list;
   try {
-    auto json = GetSerializedFromPrefs<nlohmann::json>(key, nlohmann::json(defaults));
-    if constexpr (std::is_same_v<V, int>)
-      if (!json.is_array() || !std::all_of(json.begin(), json.end(), IsUpgradeLevel)) return wrongShape();
-    list = json.template get<std::vector<V>>();
+    // Read straight into the list's own type: a copy of the parsed text would recurse as deep as its nesting.
+    if constexpr (std::is_same_v<V, int>) {
+      auto levels = GetSerializedFromPrefs(key, std::vector<double>(defaults.begin(), defaults.end()));
+      if (!std::all_of(levels.begin(), levels.end(), IsUpgradeLevel)) return wrongShape();
+      for (double level : levels) list.push_back(static_cast<int>(level));
+    } else {
+      list = GetSerializedFromPrefs(key, defaults);
+    }
   } catch (const nlohmann::json::exception&) {
     return wrongShape();
   }
