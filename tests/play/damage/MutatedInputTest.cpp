@@ -110,7 +110,10 @@ void StartOverAnAsset(Player& player, const fs::path& assets, const std::string&
   Write(path, damaged.text);
   player.store = std::make_shared<Engine::MemoryPreferencesStore>();
   if (level > 0) player.store->SetInt("Level", level - 1);
-  const bool opened = player.Launch(20, Frame);
+  // A damaged screen can still be a sound one that does something else: an empty reference names the template's root,
+  // so a level toggle may switch the whole lobby off. The start-up has reached the lobby once the lobby is the open
+  // screen and the loading screen is gone, whether or not the lobby shows.
+  const bool opened = player.Launch(20, Frame) || (player.OpenScreen() == "LobbyScreen" && !player.Find("Loader"));
   const auto named = "assets/" + file + ".json: ";
   if (!opened) {
     // The start-up ends at the step that failed: the loading screen stays up, or, for a panel shown after it, the
