@@ -129,6 +129,16 @@ TEST_F(World, SpritesTakeTheirArtsSizeAndAreRasterisedForTheScreen) {
   EXPECT_EQ(item.uv, Vector4(1, 0, 0, 1));
 }
 
+TEST_F(World, SizesPastWhatAnIntHoldsAreLimitedBeforeTheyBecomePixels) {
+  auto& object = scene->CreateObject("Door");
+  object.GetTransform().SetLocalScale({1e9f, 1e9f, 1});
+  object.AddComponent<SpriteRenderer>(ArtReference{"art/room/door-leaf-left.svg"});
+  EXPECT_EQ(Frame().passes[0].items.at(0).textureSize, glm::ivec2(4096, 4096))
+      << "the largest texture a sprite asks for";
+  camera->SetViewport({0, 0, 1e9f, 1e9f});
+  EXPECT_EQ(camera->PixelSize(), glm::ivec2(1 << 30, 1 << 30));
+}
+
 TEST_F(World, AScreenCaptureWithoutAPictureReportsFailure) {
   std::optional<bool> written;
   ScreenCapture::CaptureToFile(device.DataFolder() / "shot.png", [&](bool ok) { written = ok; });

@@ -19,7 +19,11 @@ Camera* Camera::Main() {
 
 glm::ivec2 Camera::PixelSize() const {
   const glm::ivec2 whole = _target ? _target->Size() : Screen::Size();
-  return glm::max(glm::ivec2(glm::round(Vector2(whole) * Vector2(_viewport.width, _viewport.height))), glm::ivec2(1));
+  // Limited before the conversion, to 2^30, which a float and an int both hold exactly: a viewport far larger than the
+  // screen would otherwise convert to nothing defined.
+  constexpr float Largest = 1 << 30;
+  const auto pixels = glm::round(Vector2(whole) * Vector2(_viewport.width, _viewport.height));
+  return glm::ivec2(glm::clamp(pixels, Vector2(1), Vector2(Largest)));
 }
 
 float Camera::Aspect() const {

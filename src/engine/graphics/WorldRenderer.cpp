@@ -43,8 +43,8 @@ glm::ivec2 TexturePixels(Vector2 artPixels, Vector2 screenPixels) {
   const float needed = std::max(screenPixels.x / artPixels.x, screenPixels.y / artPixels.y);
   const float scale =
       std::exp2(std::ceil(std::log2(std::max(needed, 1e-3f)) * ScaleStepsAnOctave) / ScaleStepsAnOctave);
-  const auto pixels = glm::ivec2(glm::ceil(artPixels * scale - 1e-3f));
-  return glm::clamp(pixels, glm::ivec2(1), glm::ivec2(MaximumTexturePixels));
+  // Limited before the conversion: a sprite scaled past what an int holds would convert to nothing defined.
+  return glm::ivec2(glm::clamp(glm::ceil(artPixels * scale - 1e-3f), Vector2(1), Vector2(MaximumTexturePixels)));
 }
 
 struct Candidate {
