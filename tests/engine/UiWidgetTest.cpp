@@ -355,6 +355,12 @@ TEST_F(WidgetFixture, LayoutGroupsPlaceTheirChildren) {
        },
        {{75, 40}, {235, 40}, {75, 130}},
        {{150, 80}, {150, 80}, {150, 80}}},
+      {"a grid of cells far smaller than a pixel fits more of them in a row than an int counts, so all go in one row",
+       [](SceneObject& g) {
+         g.AddComponent<GridLayoutGroup>().SetCellSize({1e-7f, 80});
+       },
+       {{0, 40}, {0, 40}, {0, 40}},
+       {{0, 80}, {0, 80}, {0, 80}}},
   };
   for (auto& test : cases) {
     SCOPED_TRACE(test.name);
