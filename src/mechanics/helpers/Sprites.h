@@ -1,5 +1,6 @@
 #pragma once
 // Pictures are art references; a sprite renderer shows one, and pictures compare by name (the file's stem).
+#include <functional>
 #include <string>
 
 #include "engine/assets/ArtReference.h"
@@ -19,4 +20,7 @@ std::string SpriteName(const Engine::SpriteRenderer& renderer);
 namespace Zelmora::Tarnwick::Scripts::Helpers {
 /// Whether the renderer shows exactly this picture.
 bool Shows(const Engine::SpriteRenderer& renderer, const Engine::ArtReference& sprite);
+/// Fades a solved puzzle's picture out evenly over `seconds`, then runs `then`. A picture destroyed while the puzzle
+/// waited has nothing to fade: `then` runs at once.
+void FadeOutThen(Engine::SpriteRenderer* picture, double seconds, std::function<void()> then);
 }  // namespace Zelmora::Tarnwick::Scripts::Helpers

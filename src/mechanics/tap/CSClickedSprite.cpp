@@ -1,7 +1,6 @@
 #include "mechanics/tap/CSClickedSprite.h"
 
 #include <cmath>
-#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
@@ -65,24 +64,19 @@ void CSClickedSprite::Turn(CClickedSprite& sprite) {
     sprite.Turn.angle = degrees;
     transform.SetLocalEulerAngles({0, 0, degrees});
   };
-  turn.tween =
-      Engine::Tweens::Value(sprite, turn.angle, quarters * 90.0f, 0.1, show)
-          .OnComplete(Scoped(sprite.LifetimeDisposables, [this, &sprite, &transform, quarters] {
-            const bool upright = quarters % 4 == 0;
-            sprite.Turn.angle = upright ? 0.0f : static_cast<float>(quarters % 4 * 90);
-            sprite.Turn.quarters = quarters % 4;
-            if (upright)
-              transform.SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
-            else
-              transform.SetLocalEulerAngles({0, 0, sprite.Turn.angle});
-            if (!upright) return;
-            auto open = Scoped(sprite.LifetimeDisposables, [this] { _game->ElevatorOpenDoor.Execute(); });
-            // The picture may have been destroyed during the turn; then there is nothing to fade.
-            if (auto* renderer = sprite.GetSprite())
-              Engine::Tweens::AlphaTo(*renderer, 0, 0.5).SetEase(Engine::Ease::Linear).OnComplete(std::move(open));
-            else
-              open();
-          }));
+  turn.tween = Engine::Tweens::Value(sprite, turn.angle, quarters * 90.0f, 0.1, show)
+                   .OnComplete(Scoped(sprite.LifetimeDisposables, [this, &sprite, &transform, quarters] {
+                     const bool upright = quarters % 4 == 0;
+                     sprite.Turn.angle = upright ? 0.0f : static_cast<float>(quarters % 4 * 90);
+                     sprite.Turn.quarters = quarters % 4;
+                     if (upright)
+                       transform.SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
+                     else
+                       transform.SetLocalEulerAngles({0, 0, sprite.Turn.angle});
+                     if (!upright) return;
+                     FadeOutThen(sprite.GetSprite(), 0.5,
+                                 Scoped(sprite.LifetimeDisposables, [this] { _game->ElevatorOpenDoor.Execute(); }));
+                   }));
 }
 
 void CSClickedSprite::OnComponentUnregistered(CClickedSprite& sprite) {

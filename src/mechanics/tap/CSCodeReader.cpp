@@ -1,7 +1,5 @@
 #include "mechanics/tap/CSCodeReader.h"
 
-#include <utility>
-
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
@@ -9,6 +7,7 @@
 #include "mechanics/helpers/Layers.h"
 #include "mechanics/helpers/LevelCheck.h"
 #include "mechanics/helpers/Scoped.h"
+#include "mechanics/helpers/Sprites.h"
 #include "mechanics/helpers/SystemBase.h"
 
 namespace Zelmora::Tarnwick::Scripts::Systems {
@@ -70,12 +69,8 @@ void CSCodeReader::Check(CCodeReader& reader) {
     auto linear = [](Engine::Tween tween) { tween.SetEase(Engine::Ease::Linear); };
     for (auto& key : reader.ClickedSprites)
       if (key && key->GetSprite()) linear(Engine::Tweens::AlphaTo(*key->GetSprite(), 0, 0.5));
-    auto open = Scoped(reader.LifetimeDisposables, [this] { _game->ElevatorOpenDoor.Execute(); });
-    // A grid destroyed during the wait has nothing to fade: the lock opens at once.
-    if (auto* grid = reader.GetGrid())
-      Engine::Tweens::AlphaTo(*grid, 0, 0.5).SetEase(Engine::Ease::Linear).OnComplete(std::move(open));
-    else
-      open();
+    FadeOutThen(reader.GetGrid(), 0.5,
+                Scoped(reader.LifetimeDisposables, [this] { _game->ElevatorOpenDoor.Execute(); }));
   });
 }
 
