@@ -23,6 +23,10 @@ struct Color {
   friend constexpr bool operator==(const Color&, const Color&) = default;
 };
 
+/// The largest whole number that a float clamped to it converts to an int as: 2^30, which a float and an int both hold
+/// exactly. A size or count past what an int holds would otherwise convert to nothing defined.
+inline constexpr float LargestWholeFloat = 1 << 30;
+
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
   constexpr bool Contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }

@@ -19,11 +19,8 @@ Camera* Camera::Main() {
 
 glm::ivec2 Camera::PixelSize() const {
   const glm::ivec2 whole = _target ? _target->Size() : Screen::Size();
-  // Limited before the conversion, to 2^30, which a float and an int both hold exactly: a viewport far larger than the
-  // screen would otherwise convert to nothing defined.
-  constexpr float Largest = 1 << 30;
   const auto pixels = glm::round(Vector2(whole) * Vector2(_viewport.width, _viewport.height));
-  return glm::ivec2(glm::clamp(pixels, Vector2(1), Vector2(Largest)));
+  return glm::ivec2(glm::clamp(pixels, Vector2(1), Vector2(LargestWholeFloat)));  // a viewport far past the screen
 }
 
 float Camera::Aspect() const {

@@ -30,12 +30,10 @@ glm::ivec2 GridLayoutGroup::CellCounts(int children) const {
   const float padding[2] = {Padding().Horizontal(), Padding().Vertical()};
   for (int axis = 0; axis < 2; ++axis) {
     const float step = _cellSize[axis] + _spacing[axis];
-    // Limited before the conversion, to 2^30, which a float and an int both hold exactly: cells far smaller than the
-    // group would otherwise count past what an int holds.
-    constexpr float Largest = 1 << 30;
-    if (step > 0)
-      cells[axis] = static_cast<int>(std::clamp(
-          std::floor((SizeAlong(Rect(), axis) - padding[axis] + _spacing[axis] + 0.001f) / step), 1.0f, Largest));
+    if (step > 0)  // cells far smaller than the group may fit more of them than an int counts
+      cells[axis] = static_cast<int>(
+          std::clamp(std::floor((SizeAlong(Rect(), axis) - padding[axis] + _spacing[axis] + 0.001f) / step), 1.0f,
+                     LargestWholeFloat));
   }
   return cells;
 }
