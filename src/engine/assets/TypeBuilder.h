@@ -36,35 +36,14 @@ class TypeBuilder {
 
   template <class M, class C>
   TypeBuilder& Field(std::string name, M C::*member) {
-    static_assert(std::is_base_of_v<C, T>, "a field of the type or of one of its bases");
-    FieldInfo field;
-    field.name = std::move(name);
-    field.read = [member](void* object, const JsonView& value, ReadContext& context) {
-      ReadField(Self(object).*member, value, context);
-    };
-    field.copy = [member](void* to, const void* from, CopyContext& context) {
-      CopyField(Self(to).*member, Self(const_cast<void*>(from)).*member, context);
-    };
-    AddField(std::move(field));
-    return *this;
+    return MemberField(std::move(name), member, false);
   }
 
   /// A field that holds a secret (an account key): the errors of reading it name the field and what is wrong, never
   /// its value, and those of a configuration file with such a field quote none of the file.
   template <class M, class C>
   TypeBuilder& SecretField(std::string name, M C::*member) {
-    static_assert(std::is_base_of_v<C, T>, "a field of the type or of one of its bases");
-    FieldInfo field;
-    field.name = std::move(name);
-    field.read = [member](void* object, const JsonView& value, ReadContext& context) {
-      ReadField(Self(object).*member, value.Concealed(), context);
-    };
-    field.copy = [member](void* to, const void* from, CopyContext& context) {
-      CopyField(Self(to).*member, Self(const_cast<void*>(from)).*member, context);
-    };
-    field.secret = true;
-    AddField(std::move(field));
-    return *this;
+    return MemberField(std::move(name), member, true);
   }
 
   /// A field read and copied through accessors, for a value the object must take in through its setter (an
@@ -124,6 +103,25 @@ class TypeBuilder {
       return *static_cast<T*>(object);
   }
   void AddField(FieldInfo field);
+
+  template <class M, class C>
+  TypeBuilder& MemberField(std::string name, M C::*member, bool secret) {
+    static_assert(std::is_base_of_v<C, T>, "a field of the type or of one of its bases");
+    FieldInfo field;
+    field.name = std::move(name);
+    field.read = [member, secret](void* object, const JsonView& value, ReadContext& context) {
+      if (secret)
+        ReadField(Self(object).*member, value.Concealed(), context);
+      else
+        ReadField(Self(object).*member, value, context);
+    };
+    field.copy = [member](void* to, const void* from, CopyContext& context) {
+      CopyField(Self(to).*member, Self(const_cast<void*>(from)).*member, context);
+    };
+    field.secret = secret;
+    AddField(std::move(field));
+    return *this;
+  }
 
   TypeRegistry& _registry;
   TypeInfo& _info;
