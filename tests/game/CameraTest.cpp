@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "engine/RegisterEngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
@@ -11,15 +10,6 @@
 using Zelmora::Tarnwick::AppManagers::MCamera;
 
 namespace Tests {
-
-namespace {
-void Place(GameFixture& game, const std::string& scene) {
-  auto& registry = game.device->App().Static<Engine::TypeRegistry>();
-  if (!registry.Find<Engine::Camera>()) Engine::RegisterTypes(registry);
-  Engine::AssetDatabase::Current().Instantiate(*Engine::AssetDatabase::Current().LoadTemplate(scene));
-  game.device->Frames(2);
-}
-}  // namespace
 
 TEST(Camera, TheFitKeepsTheWidthOfThePortraitReference) {
   // The editor's size 10 is for 1080 x 1920; the visible width stays on any screen.
@@ -31,7 +21,7 @@ TEST(Camera, TheFitKeepsTheWidthOfThePortraitReference) {
                               Case{{1080, 2160}, 11.25f}, Case{{1536, 2048}, 7.5f}}) {
     GameFixture game;
     Engine::Screen::Set(screen, 420, {});
-    Place(game, "CameraManager");
+    game.Place("CameraManager", 2);
     auto& camera = game.Get<MCamera>();
     EXPECT_FLOAT_EQ(camera.MainCamera()->OrthographicSize(), size) << screen.x << " x " << screen.y;
     EXPECT_EQ(&camera.CamT(), &camera.MainCamera()->GetTransform());
@@ -41,7 +31,7 @@ TEST(Camera, TheFitKeepsTheWidthOfThePortraitReference) {
 
 TEST(Camera, AManagerWithoutItsCameraSaysSoAndNeverRegisters) {
   GameFixture game;
-  Place(game, "CameraManagerWithoutCamera");
+  game.Place("CameraManagerWithoutCamera", 2);
   EXPECT_EQ(game.CountLogs("[CameraManager]: Main camera is not stated", Engine::LogType::Error), 1);
   EXPECT_EQ(Kestrine::Common::ManagersCore::Managers::Resolve<MCamera>(), nullptr);
 }

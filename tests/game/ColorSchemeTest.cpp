@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "engine/RegisterEngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
@@ -25,14 +24,6 @@ using namespace Zelmora::Tarnwick;
 using namespace Zelmora::Tarnwick::AppManagers;
 
 namespace Tests {
-
-namespace {
-/// The engine's own components, for templates that hold cameras, lights and meshes.
-void RegisterEngineTypes(Engine::Application& app) {
-  auto& registry = app.Static<Engine::TypeRegistry>();
-  if (!registry.Find<Engine::Camera>()) Engine::RegisterTypes(registry);
-}
-}  // namespace
 
 Engine::Color Hex(unsigned rgb) {
   return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, 1};
@@ -57,8 +48,7 @@ struct ColorSchemes : ::testing::Test {
     game.Get<MData>().Level = level;
     auto& settings = Engine::RenderSettings::Current();
     settings.fog = false, settings.fogColor = Hex(0x123456), settings.skyTop = Hex(0x336699);
-    Engine::AssetDatabase::Current().Instantiate(*Engine::AssetDatabase::Current().LoadTemplate(scene));
-    game.device->Frames(2);
+    game.Place(scene, 2);
   }
   void Load(int level) {
     game.Get<MData>().Level = level;

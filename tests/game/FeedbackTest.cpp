@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "engine/RegisterEngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/services/AudioSource.h"
 #include "game/data/MData.h"
@@ -23,12 +22,7 @@ namespace Tests {
 /// vibration manager that knows the click and the win only.
 struct FeedbackGame {
   GameFixture game;
-  void Start() {
-    auto& registry = game.device->App().Static<Engine::TypeRegistry>();
-    if (!registry.Find<Engine::AudioSource>()) Engine::RegisterTypes(registry);
-    Engine::AssetDatabase::Current().Instantiate(*Engine::AssetDatabase::Current().LoadTemplate("FeedbackManagers"));
-    game.device->Frames(3);
-  }
+  void Start() { game.Place("FeedbackManagers", 3); }
   std::size_t Vibrated() { return game.device->Vibrations().calls.size(); }
 };
 

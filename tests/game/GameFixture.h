@@ -6,8 +6,11 @@
 #include <optional>
 
 #include "FakeGui.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Camera.h"
 #include "engine/services/MemoryPreferencesStore.h"
 #include "foundation/contracts/Container.h"
 #include "foundation/managers/Managers.h"
@@ -21,6 +24,12 @@ inline Engine::ApplicationSettings TestSettings() {
   settings.debugBuild = true;
   settings.assetFolder = std::filesystem::path(TARNWICK_TEST_SOURCES) / "game/assets";
   return settings;
+}
+
+/// The engine's own components, for templates that hold cameras, texts, sounds and meshes; registered once.
+inline void RegisterEngineTypes(Engine::Application& app) {
+  auto& registry = app.Static<Engine::TypeRegistry>();
+  if (!registry.Find<Engine::Camera>()) Engine::RegisterTypes(registry);
 }
 
 class GameFixture {
@@ -47,6 +56,13 @@ class GameFixture {
   void Start() {
     Engine::AssetDatabase::Current().Instantiate(*Engine::AssetDatabase::Current().LoadTemplate("Managers"));
     device->Frames(3);
+  }
+  /// Places a template of the test assets, which may hold the engine's own components, and lets what it holds start
+  /// during `frames` frames.
+  void Place(const std::string& name, int frames) {
+    RegisterEngineTypes(device->App());
+    Engine::AssetDatabase::Current().Instantiate(*Engine::AssetDatabase::Current().LoadTemplate(name));
+    device->Frames(frames);
   }
   template <class M>
   M& Get() {

@@ -10,7 +10,6 @@
 #include <typeindex>
 
 #include "GameFixture.h"
-#include "engine/RegisterEngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/services/AudioSource.h"
 #include "foundation/core/TypeName.h"
@@ -51,14 +50,6 @@ struct OwnAssets {
     return settings;
   }
 };
-
-/// Places the template and lets its managers start.
-void Place(GameFixture& game, const std::string& name) {
-  auto& registry = game.device->App().Static<Engine::TypeRegistry>();
-  if (!registry.Find<Engine::AudioSource>()) Engine::RegisterTypes(registry);
-  Engine::AssetDatabase::Current().Instantiate(*Engine::AssetDatabase::Current().LoadTemplate(name));
-  game.device->Frames(3);
-}
 
 /// The error lines of one manager's class, without the class's tag.
 std::vector<std::string> ErrorsOf(const std::string& manager) {
@@ -126,7 +117,7 @@ TEST(ManagerSettings, EachMissingSettingIsNamedThenTheManagerGivesUpWithoutRegis
     const std::string name = "Case" + std::to_string(i);
     assets.Write(name, {component});
     GameFixture game(nullptr, assets.Settings());
-    Place(game, name);
+    game.Place(name, 3);
     const std::string manager = Foundation::ShortTypeName(type);
     EXPECT_EQ(ErrorsOf(manager), lines) << component.dump();
     EXPECT_EQ(ManagersContainer::Instance()->Resolve(type), nullptr) << component.dump();
@@ -139,7 +130,7 @@ TEST(ManagerSettings, WithNoCollectionPageTheConfigurationRegistersButThePlayerD
   noPages["_collectionPages"] = json::array();
   assets.Write("NoPages", {noPages, {{"type", "MData"}}});
   GameFixture game(nullptr, assets.Settings());
-  Place(game, "NoPages");
+  game.Place("NoPages", 3);
   EXPECT_TRUE(ErrorsOf("MConfig").empty());
   EXPECT_NE(Kestrine::Common::ManagersCore::Managers::Resolve<MConfig>(), nullptr);
   EXPECT_EQ(Kestrine::Common::ManagersCore::Managers::Resolve<MData>(), nullptr);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "engine/RegisterEngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawListBuilder.h"
@@ -22,25 +21,15 @@ using namespace Zelmora::GameGraphics;
 
 namespace Tests {
 
-namespace {
-/// The engine's own components, for templates that hold cameras, lights and meshes.
-void RegisterEngineTypes(Engine::Application& app) {
-  auto& registry = app.Static<Engine::TypeRegistry>();
-  if (!registry.Find<Engine::Camera>()) Engine::RegisterTypes(registry);
-}
-}  // namespace
-
 /// The scene of the test assets: a main camera, the effects camera, and the quality manager with the score limits
 /// 1000, 3000 and 6000 and the table Low (half resolution, 30), Medium (30, no effects), High (60).
 struct QualityScene {
   GameFixture game;
   explicit QualityScene(std::shared_ptr<Engine::PreferencesStore> store = nullptr, float score = 5000, float dpi = 420)
       : game(std::move(store)) {
-    RegisterEngineTypes(game.device->App());
     game.device->Rating().score = score;
     Engine::Screen::Set({1080, 1920}, dpi, {});
-    Engine::AssetDatabase::Current().Instantiate(*Engine::AssetDatabase::Current().LoadTemplate("QualityScene"));
-    game.device->Frames(2);
+    game.Place("QualityScene", 2);
   }
   IQualityManager& Manager() {
     auto contract = Kestrine::Common::Modules::Modules::All().Resolve<CQM>();

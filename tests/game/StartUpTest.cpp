@@ -4,7 +4,6 @@
 
 #include "GameFixture.h"
 #include "ecs/systems/OnComponentSystem.h"
-#include "engine/RegisterEngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/async/Wait.h"
 #include "engine/input/Input.h"
@@ -34,8 +33,7 @@ struct SSlowStart final : Skarnel::Core::OnComponentSystem<CSlowStart> {
 TEST(StartUp, TheLoadingLabelCountsItsDotsAndTheScreenFadesOnceTheGameIsUp) {
   Engine::HeadlessDevice device(TestSettings());
   Game::RegisterTypes(device.App());
-  auto& registry = device.App().Static<Engine::TypeRegistry>();
-  if (!registry.Find<Engine::Text>()) Engine::RegisterTypes(registry);
+  RegisterEngineTypes(device.App());
   int loads = 0;
   device.App().SetSceneSource([&](const std::string& name) -> Engine::Application::SceneBuilder {
     EXPECT_EQ(name, "GameProd");

@@ -44,6 +44,13 @@ struct ButtonScene {
     device.Frame();
   }
   float Scale() const { return rect->GetTransform().LocalScale().x; }
+  /// Held past the long-press time, then released in place.
+  void LongPress() {
+    device.Press(centre);
+    device.Play(1.1);
+    device.Release(centre);
+    device.Play(0.2);
+  }
 };
 
 TEST(SpecialButton, ATapSquashesBouncesAndSettlesInThreeSteps) {
@@ -64,10 +71,7 @@ TEST(SpecialButton, ATapSquashesBouncesAndSettlesInThreeSteps) {
 TEST(SpecialButton, ALongPressSwallowsTheClickAndLeavingCancelsIt) {
   ButtonScene scene;
   scene.button->HandlesLongPress = true;
-  scene.device.Press(scene.centre);
-  scene.device.Play(1.1);
-  scene.device.Release(scene.centre);
-  scene.device.Play(0.2);
+  scene.LongPress();
   EXPECT_EQ(scene.longPresses, 1);
   EXPECT_EQ(scene.clicks, 0);
   EXPECT_EQ(scene.beforeClicks, 0);
@@ -195,10 +199,7 @@ TEST(SpecialButton, EveryClickItReceivesAsksForItsSoundAndVibration) {
   expectRequests(1, "a plain click");
 
   scene.button->HandlesLongPress = true;
-  scene.device.Press(scene.centre);
-  scene.device.Play(1.1);
-  scene.device.Release(scene.centre);
-  scene.device.Play(0.2);
+  scene.LongPress();
   ASSERT_EQ(scene.longPresses, 1);
   EXPECT_EQ(scene.clicks, 1) << "the long press swallows the click";
   expectRequests(2, "a swallowed click");

@@ -197,8 +197,9 @@ void GuiController::AnimateOpen() {
 
 void GuiController::AnimateClose() {
   _closing = true;
-  auto callClose = [this] {
-    if (OnClose) OnClose();
+  // The clip player is a component of its own and may outlive this controller.
+  auto callClose = [self = Engine::Ref<GuiController>(this)] {
+    if (self && self->OnClose) self->OnClose();
   };
   if (_animationDisabled || _animationType == AnimationType::None) return callClose();
   switch (_animationType) {
@@ -213,9 +214,7 @@ void GuiController::AnimateClose() {
       StopCurrentAnimationRoutine();
       if (auto* gentle = _gentleAnimation.TryGet()) {
         gentle->Stop();
-        gentle->PlayClipByIndex(1, [self = Engine::Ref<GuiController>(this)](const std::string&) {
-          if (self && self->OnClose) self->OnClose();
-        });
+        gentle->PlayClipByIndex(1, [callClose](const std::string&) { callClose(); });
         return;
       }
       ZelmoraLog::LogWarningFormat("No GentleAnimation for {0}", Foundation::FullTypeName(typeid(*this)));
