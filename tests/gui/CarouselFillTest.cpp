@@ -1,6 +1,7 @@
 // How a carousel fills its views, and the chat carousel's new lines, on small lists.
 #include <gtest/gtest.h>
 
+#include "../engine/LogRecording.h"
 #include "WidgetFixture.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -119,15 +120,19 @@ TEST_F(CarouselFill, ASwapWhoseEndViewLostItsDataGoesOnFromTheFirstEntryOrReport
 }
 
 TEST_F(CarouselFill, ACarouselDroppedWithoutClearLeavesItsScrollerToTheNextOne) {
+  Tests::LogRecording log;
   auto* scroller = Make("CarouselHorizontalScroller", false);
   auto data = std::make_shared<std::vector<int>>(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
   auto dropped = std::make_unique<Carousel<int>>(*scroller, std::make_shared<Lines>(Vector2(100, 400)), nullptr);
   dropped->Init(data, false, nullptr, std::nullopt);
   device->Frames(3);
   dropped.reset();
-  // Pulled past the end, the scroller asks for a swap: the dropped carousel's handlers are not called.
-  scroller->Content()->SetAnchoredPosition({-150, 0});
-  device->Frames(3);
+  // Pulled past either edge, the scroller asks for a swap: the dropped carousel's handlers are not called.
+  for (float x : {-150.0f, 150.0f}) {
+    scroller->Content()->SetAnchoredPosition({x, 0});
+    device->Frames(3);
+  }
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{}) << "no swap reached the dropped carousel";
   scroller->Clear();  // the views it left
   Carousel<int> next(*scroller, std::make_shared<Lines>(Vector2(100, 400)), nullptr);
   int swaps = 0;

@@ -89,20 +89,28 @@ TEST_F(ControllerAnimation, ClosingAnAnimatorControllerDuringItsOpenWaitClosesAt
 }
 
 TEST_F(ControllerAnimation, AGentleClipThatOutlivesItsControllerEndsWithoutCallingIt) {
-  auto& object = App().CreateObject("Dialog");
-  auto clip = std::make_shared<AnimationClip>();
-  clip->name = "Open";
-  clip->length = 0.5f;
-  object.AddComponent<Animation>().AddClip(clip);
-  auto& gentle = object.AddComponent<Zelmora::Utils::GentleAnimation>();
-  auto& dialog = object.AddComponent<AnimatedDialog>();
-  dialog.SetAnimationType(GuiController::AnimationType::GentleAnimation);
-  dialog.SetGentleAnimation(&gentle);
-  dialog.AnimateOpen();
-  ASSERT_TRUE(gentle.IsPlaying());
-  object.DestroyComponent(dialog);
-  device->Play(1);
-  EXPECT_FALSE(gentle.IsPlaying()) << "the clip ran out";
+  Tests::LogRecording log;
+  for (bool closing : {false, true}) {
+    log.ClearRecorded();
+    auto& object = App().CreateObject("Dialog");
+    auto& animation = object.AddComponent<Animation>();
+    for (const char* name : {"Open", "Close"}) {
+      auto clip = std::make_shared<AnimationClip>();
+      clip->name = name;
+      clip->length = 0.5f;
+      animation.AddClip(clip);
+    }
+    auto& gentle = object.AddComponent<Zelmora::Utils::GentleAnimation>();
+    auto& dialog = object.AddComponent<AnimatedDialog>();
+    dialog.SetAnimationType(GuiController::AnimationType::GentleAnimation);
+    dialog.SetGentleAnimation(&gentle);
+    closing ? dialog.AnimateClose() : dialog.AnimateOpen();
+    ASSERT_TRUE(gentle.IsPlaying()) << (closing ? "close" : "open");
+    object.DestroyComponent(dialog);
+    device->Play(1);
+    EXPECT_FALSE(gentle.IsPlaying()) << (closing ? "the close clip ran out" : "the open clip ran out");
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{}) << "its end reached no controller";
+  }
 }
 
 struct ClipCase {

@@ -342,6 +342,7 @@ INSTANTIATE_TEST_SUITE_P(GuiStack, ControllerDestroyedInPlace,
                          [](const ::testing::TestParamInfo<InPlace>& info) { return std::string(info.param.how); });
 
 TEST_F(GuiStack, AManagerRemovedFromItsCanvasLeavesItsControllersAndBackdropHarmless) {
+  Tests::LogRecording log;
   auto* fading = manager->Show<FadingDialog>(DisplayMode::Dialog);
   auto* first = manager->Show<FirstDialog>(DisplayMode::Dialog);
   manager->Close(*fading, true);  // its fade-out ends after the manager is gone
@@ -353,9 +354,11 @@ TEST_F(GuiStack, AManagerRemovedFromItsCanvasLeavesItsControllersAndBackdropHarm
   first->Close();
   EXPECT_TRUE(first->Owner().ActiveSelf()) << "nobody is left to close it";
   first->Owner().Destroy();
+  fading->Owner().Destroy();  // a fault in its fade-out's end is reported when the fade is let go
   device->Frame();
   EXPECT_EQ(backdrop->Dialog(), nullptr);
   backdrop->OnClicked();
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{}) << "nothing reached the manager that is gone";
 }
 }  // namespace
 }  // namespace GuiTest
